@@ -1,0 +1,180 @@
+#include "Programm.h"
+
+#include <new>
+
+#include "Geburtstagsliste.h"
+#include "lib/WkParameter.h"
+#include "lib/WkReplace.h"
+#include "rtl/Fehler.h"
+#include "rtl/Liste.h"
+#include "rtl/Tagesnummer.h"
+#include "rtl/Zahl.h"
+
+namespace app {
+
+namespace {
+
+constexpr rtl::TextView Version = u"V1.01";
+constexpr rtl::TextView Jahre = u"2025-2026";
+constexpr std::int32_t StandardVorschautage = 6;
+constexpr char16_t Schalterzeichen = u'/';
+constexpr rtl::TextView HilfeFrage = u"/?";
+constexpr rtl::TextView HilfeH = u"/H";
+
+// Suppresses the critical-error boxes for as long as it lives.
+class TFehlermodus {
+public:
+    explicit TFehlermodus(plattform::TPlattform& plattform)
+        : FPlattform(plattform), FAlterFehlermodus(plattform.FehlermodusSetzen()) {}
+    ~TFehlermodus() { FPlattform.FehlermodusWiederherstellen(FAlterFehlermodus); }
+    TFehlermodus(const TFehlermodus&) = delete;
+    TFehlermodus& operator=(const TFehlermodus&) = delete;
+
+private:
+    plattform::TPlattform& FPlattform;
+    unsigned FAlterFehlermodus;
+};
+
+}  // namespace
+
+void TProgramm::Initialisieren() {
+    FIndatei.clear();
+    FVorschautage = 0;
+    FKonsole.SchreibeZeile(u"");
+    FKonsole.ProgrammKopf(Jahre, Version);
+    FKonsole.SchreibeZeile(u"");
+}
+
+TAuswertung TProgramm::ParameterPruefen() {
+    wk::TCharSet zeichen;
+    zeichen.set(Schalterzeichen);
+    const wk::TParamClass parameter(FPlattform, {}, zeichen, true);
+
+    if (parameter.ParameterCount() > 0) {
+        const rtl::Text schalter = parameter.GetParameter(1);
+        if (schalter == HilfeFrage || schalter == HilfeH) {
+            HilfeAnzeigen(false);
+            return TAuswertung::Hilfe;
+        }
+        HilfeAnzeigen(true);
+        FKonsole.SchreibeZeile(
+            rtl::Formatieren(u"Der Parameter \"%s\" existiert nicht!", {schalter}));
+        return TAuswertung::Aufruffehler;
+    }
+    if (parameter.DateienCount() == 1 || parameter.DateienCount() == 2) {
+        FIndatei = parameter.GetDateien(1);
+        if (!FPlattform.DateiExistiert(FIndatei)) {
+            FPlattform.Signalton();
+            FKonsole.SchreibeZeile(
+                rtl::Formatieren(u"Die Indatei \"%s\" existiert nicht!", {FIndatei}));
+            return TAuswertung::IndateiFehlt;
+        }
+        FVorschautage = rtl::ZahlMitVorgabe(parameter.GetDateien(2), StandardVorschautage);
+        if (FVorschautage < 1 || FVorschautage > 99) FVorschautage = StandardVorschautage;
+        return TAuswertung::Indatei;
+    }
+    HilfeAnzeigen(true);
+    FKonsole.SchreibeZeile(u"Es wurde keine Indatei angegeben!");
+    return TAuswertung::Aufruffehler;
+}
+
+void TProgramm::HilfeAnzeigen(bool fehler) {
+    if (fehler) FPlattform.Signalton();
+    const rtl::Text name = FPlattform.Programmname();
+    FKonsole.SchreibeZeile(u"Dieses Programm zeigt an, wer in den nächsten Tagen Geburtstag hat.");
+    FKonsole.SchreibeZeile(u"");
+    FKonsole.SchreibeZeile(
+        rtl::Formatieren(u"Syntax: %s <Indatei> [Tage] [%s|%s]", {name, HilfeFrage, HilfeH}));
+    FKonsole.SchreibeZeile(u"");
+    FKonsole.SchreibeZeile(rtl::Formatieren(
+        u"%s     =  In dieser Datei stehen alle Namen mit Geburtstagsdatum.\r\n"
+        u"               Format: \"Name | TT.MM.JJJJ\" + Zeilenschaltung",
+        {u"Indatei"}));
+    FKonsole.SchreibeZeile(rtl::Formatieren(u"%s        =  Anzahl Vorschautage (Standard: %d).",
+                                            {u"Tage", StandardVorschautage}));
+    FKonsole.SchreibeZeile(
+        rtl::Formatieren(u"%s oder %s  =  Zeigt diese Hilfe.", {HilfeFrage, HilfeH}));
+    FKonsole.SchreibeZeile(u"");
+    FKonsole.SchreibeZeile(rtl::Formatieren(u"Beispiel1: %s %s", {name, u"Daten.txt"}));
+    FKonsole.SchreibeZeile(
+        rtl::Formatieren(u"Beispiel2: %s %s %s", {name, u"Daten.txt", u"9"}));
+    FKonsole.SchreibeZeile(u"");
+}
+
+TLauf TProgramm::Ausfuehren() {
+    rtl::TListe liste;
+    if (!Laden(FPlattform, FIndatei, liste)) {
+        FPlattform.Signalton();
+        FKonsole.SchreibeZeile(
+            rtl::Formatieren(u"Es trat ein Fehler beim Laden der Indatei \"%s\" auf!", {FIndatei}));
+        return TLauf::Ladefehler;
+    }
+    // Read once, so that a run across midnight checks and reports with the same day.
+    const rtl::Tagesnummer heute = rtl::TagesnummerAus(FPlattform.Heute());
+    if (!EintraegePruefen(liste, heute, FKonsole, FPlattform)) return TLauf::Eintragsfehler;
+    Auflisten(liste, {FIndatei, FVorschautage, heute, FNamen}, FKonsole);
+    return TLauf::Bericht;
+}
+
+void TProgramm::FehlerzeileSchreiben(rtl::TextView art, rtl::TextView meldung) {
+    // The failure may have been the output itself: one attempt, whatever comes of it.
+    try {
+        FPlattform.Signalton();
+        FKonsole.SchreibeZeile(u"");
+        FKonsole.SchreibeZeile(rtl::Formatieren(u"%s: %s", {art, meldung}));
+    } catch (...) {
+    }
+}
+
+int TProgramm::Hauptprogramm() {
+    try {
+        Initialisieren();
+        switch (ParameterPruefen()) {
+            case TAuswertung::Hilfe:
+                return ExitOk;
+            case TAuswertung::Aufruffehler:
+                return ExitAufruffehler;
+            case TAuswertung::IndateiFehlt:
+                return ExitFehler;
+            case TAuswertung::Indatei:
+                break;
+        }
+        return Ausfuehren() == TLauf::Bericht ? ExitOk : ExitFehler;
+    } catch (const rtl::EFehler& fehler) {
+        FehlerzeileSchreiben(fehler.GetArt(), fehler.GetMeldung());
+    } catch (const std::bad_alloc&) {
+        FehlerzeileSchreiben(u"EOutOfMemory", u"Zu wenig Arbeitsspeicher.");
+    } catch (const std::exception&) {
+        FehlerzeileSchreiben(u"EFehler", u"Unerwarteter interner Fehler.");
+    }
+    return ExitFehler;
+}
+
+int Starten(plattform::TPlattform& plattform) {
+    // 1. The date names, adjusted once; afterwards they are only read.
+    rtl::TDatumsnamen namen = plattform.Datumsnamen();
+    wk::TagesnamenKuerzen(namen);
+    wk::MonatsnamenErsetzen(namen, plattform);
+
+    // 2. The console.
+    wk::TKonsole konsole(plattform);
+    konsole.KonsoleEinrichten();
+
+    // 3. The main program, with the critical-error boxes suppressed until it ends.
+    int status;
+    {
+        const TFehlermodus fehlermodus(plattform);
+        TProgramm programm(plattform, konsole, namen);
+        status = programm.Hauptprogramm();
+    }
+
+    // What is still buffered goes out now; if it cannot, the run has failed.
+    try {
+        plattform.Leeren();
+    } catch (const rtl::EFehler&) {
+        status = ExitFehler;
+    }
+    return status;
+}
+
+}  // namespace app

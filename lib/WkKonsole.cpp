@@ -1,0 +1,28 @@
+#include "WkKonsole.h"
+
+namespace wk {
+
+namespace {
+
+constexpr rtl::TextView Bautag = u"D10.3";
+constexpr rtl::TextView Inhaber = u"    Das geburtstag-Projekt";
+constexpr rtl::TextView Zeichen = u", Copyright ";
+constexpr rtl::TextView EMail = u"geburtstag@example.org";
+constexpr rtl::TextView Internet = u"https://www.example.org/geburtstag/";
+
+}  // namespace
+
+void TKonsole::SchreibeZeile(rtl::TextView text) {
+    FZeile.assign(text);
+    FZeile += u"\r\n";
+    Schreibe(FZeile);
+}
+
+void TKonsole::ProgrammKopf(rtl::TextView jahre, rtl::TextView version) {
+    SchreibeZeile(rtl::Formatieren(u"%s %s (%s)", {FPlattform.Programmname(), version, Bautag}));
+    Schreibe(Inhaber);
+    SchreibeZeile(rtl::Formatieren(u"%s%s", {Zeichen, jahre}));
+    SchreibeZeile(rtl::Formatieren(u"    E-Mail: %s, Internet: %s", {EMail, Internet}));
+}
+
+}  // namespace wk

@@ -1,0 +1,42 @@
+#include "WkReplace.h"
+
+namespace wk {
+
+void TagesnamenKuerzen(rtl::TDatumsnamen& namen) {
+    for (rtl::Text& name : namen.KurzeTage) {
+        if (!name.empty() && name.back() == u'.') name.pop_back();
+    }
+}
+
+void MonatsnamenErsetzen(rtl::TDatumsnamen& namen, const plattform::TPlattform& plattform) {
+    for (rtl::Text& name : namen.KurzeMonate) {
+        const rtl::Text gross = plattform.Grossbuchstaben(name);
+        if (gross == u"JAN") {
+            name = u"Jän";
+        } else if (gross == u"MRZ") {
+            name = u"Mär";
+        }
+    }
+    for (rtl::Text& name : namen.LangeMonate) {
+        if (plattform.Grossbuchstaben(name) == u"JANUAR") {
+            name = u"Jänner";
+            break;
+        }
+    }
+}
+
+rtl::Text DatumText(rtl::Tagesnummer tag, const rtl::TDatumsnamen& namen) {
+    const std::chrono::year_month_day datum = rtl::DatumAus(tag);
+    rtl::Text text;
+    text.reserve(24);
+    text += namen.KurzeTage[rtl::Wochentag(tag)];
+    text += u", ";
+    rtl::ZahlAnhaengen(text, static_cast<unsigned>(datum.day()), 2);
+    text += u". ";
+    text += namen.KurzeMonate[static_cast<unsigned>(datum.month()) - 1];
+    text += u". ";
+    rtl::ZahlAnhaengen(text, static_cast<int>(datum.year()), 4);
+    return text;
+}
+
+}  // namespace wk

@@ -1,0 +1,82 @@
+// TPlattform: everything the program needs from the operating system, behind one interface.
+//
+// PlattformPosix.cpp and PlattformWindows.cpp implement it; the build compiles one of them.
+// Tests use an in-memory implementation. No other file includes an operating-system header.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rtl/Datumsnamen.h"
+#include "rtl/Kodierung.h"
+#include "rtl/Text.h"
+
+namespace plattform {
+
+// One command-line argument after the program name.
+struct TArgument {
+    rtl::Text Text;
+    // The argument names an existing file-system entry and is to be taken whole, neither
+    // trimmed nor split (where paths are written with '/').
+    bool Ganz = false;
+};
+
+// The outcome of reading a whole file.
+enum class TLesen {
+    Ok,
+    Fehler,  // could not be opened or read, is held open for writing, or is too large
+};
+
+class TPlattform {
+public:
+    virtual ~TPlattform() = default;
+
+    // The arguments after the program name, in order.
+    virtual std::vector<TArgument> Argumente() const = 0;
+
+    // The file-name part of the running program's path, with its extension.
+    virtual rtl::Text Programmname() const = 0;
+
+    // Prepares the console for output and Ctrl+C; failures are ignored.
+    virtual void KonsoleEinrichten() = 0;
+
+    // Suppresses the system's critical-error boxes and returns the mode that was in force.
+    virtual unsigned FehlermodusSetzen() = 0;
+    virtual void FehlermodusWiederherstellen(unsigned modus) = 0;
+
+    // The alert sound that comes before every error message.
+    virtual void Signalton() = 0;
+
+    // Converts text to the output's character set and writes it. On a console the bytes
+    // arrive before the call returns; otherwise they may wait in a buffer until Leeren().
+    // Throws rtl::EEinAusgabeFehler when writing fails; what was buffered is then dropped.
+    virtual void Schreiben(rtl::TextView text) = 0;
+
+    // Writes out whatever is buffered; throws rtl::EEinAusgabeFehler when that fails.
+    virtual void Leeren() = 0;
+
+    // True when the path names an existing entry that is not a directory (links followed).
+    virtual bool DateiExistiert(rtl::TextView pfad) const = 0;
+
+    // Reads the whole file, allowing others to read but not to write it meanwhile.
+    virtual TLesen DateiLesen(rtl::TextView pfad, std::string& bytes) const = 0;
+
+    // The decoding of files that have no byte-order mark and are not UTF-8.
+    virtual const rtl::TAnsiKodierung& Ansi() const = 0;
+
+    // Today's local date.
+    virtual std::chrono::year_month_day Heute() const = 0;
+
+    // The user's day and month names, as the locale gives them.
+    virtual rtl::TDatumsnamen Datumsnamen() const = 0;
+
+    // The text in upper case, by the rules of the user's locale.
+    virtual rtl::Text Grossbuchstaben(rtl::TextView text) const = 0;
+};
+
+// The platform of the running process; argc and argv as main received them.
+std::unique_ptr<TPlattform> PlattformErzeugen(int argc, char** argv);
+
+}  // namespace plattform

@@ -1,0 +1,358 @@
+// The platform on POSIX systems (tested on Linux with glibc).
+//
+// Arguments arrive split in argv; output goes to file descriptor 1 in the locale's character
+// set; the alert is a BEL on a terminal's standard error; the names and the upper-casing come
+// from the environment's locale.
+#include <fcntl.h>
+#include <langinfo.h>
+#include <locale.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <ctime>
+#include <cwchar>
+#include <cwctype>
+
+#include "Plattform.h"
+#include "rtl/Fehler.h"
+
+namespace plattform {
+
+namespace {
+
+// Larger inputs are refused rather than read into memory.
+constexpr std::size_t GroessteDatei = std::size_t{1} << 30;
+
+// Output to a file or pipe is collected up to this size before it is written.
+constexpr std::size_t Ausgabepuffer = std::size_t{1} << 16;
+
+bool IstCLocale(const char* name) {
+    return name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0 ||
+           std::strncmp(name, "C.", 2) == 0;
+}
+
+// Text from bytes that are UTF-8 where they can be, Windows-1252 otherwise.
+rtl::Text ArgumentDekodieren(std::string_view bytes) {
+    rtl::Text text;
+    if (rtl::IstGueltigesUtf8(bytes)) {
+        rtl::Utf8Dekodieren(bytes, text);
+    } else {
+        rtl::Windows1252Dekodieren(bytes, text);
+    }
+    return text;
+}
+
+// A file descriptor, closed when it goes.
+class TDatei {
+public:
+    explicit TDatei(int fd) : FFd(fd) {}
+    ~TDatei() {
+        if (FFd >= 0) ::close(FFd);
+    }
+    TDatei(const TDatei&) = delete;
+    TDatei& operator=(const TDatei&) = delete;
+    int Fd() const { return FFd; }
+
+private:
+    int FFd;
+};
+
+// A read lease on an open file: nobody may open it for writing while it is held. Where the
+// system grants no leases at all, reading goes on without one.
+class TLeseschutz {
+public:
+    explicit TLeseschutz(int fd) : FFd(fd) {
+        // A writer that opens the file breaks the lease with SIGIO, which would end the
+        // process; the lease is given back right after reading anyway.
+        std::signal(SIGIO, SIG_IGN);
+        if (::fcntl(fd, F_SETLEASE, F_RDLCK) == 0) {
+            FGehalten = true;
+        } else {
+            FVerweigert = errno == EAGAIN;
+        }
+    }
+    ~TLeseschutz() {
+        if (FGehalten) ::fcntl(FFd, F_SETLEASE, F_UNLCK);
+    }
+    TLeseschutz(const TLeseschutz&) = delete;
+    TLeseschutz& operator=(const TLeseschutz&) = delete;
+
+    // True when another process holds the file open for writing.
+    bool Verweigert() const { return FVerweigert; }
+
+private:
+    int FFd;
+    bool FGehalten = false;
+    bool FVerweigert = false;
+};
+
+// A locale object made current for this thread while it lives.
+class TLocaleWahl {
+public:
+    TLocaleWahl(int kategorien, const char* name) : FLocale(::newlocale(kategorien, name, nullptr)) {
+        if (FLocale != nullptr) FAlt = ::uselocale(FLocale);
+    }
+    ~TLocaleWahl() {
+        if (FLocale == nullptr) return;
+        ::uselocale(FAlt);
+        ::freelocale(FLocale);
+    }
+    TLocaleWahl(const TLocaleWahl&) = delete;
+    TLocaleWahl& operator=(const TLocaleWahl&) = delete;
+    bool Ok() const { return FLocale != nullptr; }
+
+private:
+    locale_t FLocale;
+    locale_t FAlt = nullptr;
+};
+
+// Text in the multibyte encoding of the current locale.
+rtl::Text MultibyteDekodieren(const char* bytes) {
+    rtl::Text text;
+    std::mbstate_t zustand{};
+    const char* p = bytes;
+    std::size_t rest = std::strlen(bytes);
+    while (rest > 0) {
+        wchar_t zeichen;
+        const std::size_t laenge = std::mbrtowc(&zeichen, p, rest, &zustand);
+        if (laenge == static_cast<std::size_t>(-1) || laenge == static_cast<std::size_t>(-2)) {
+            text += u'?';
+            zustand = {};
+            ++p;
+            --rest;
+            continue;
+        }
+        if (laenge == 0) break;
+        rtl::CodepunktAnhaengen(static_cast<char32_t>(zeichen), text);
+        p += laenge;
+        rest -= laenge;
+    }
+    return text;
+}
+
+class TPlattformPosix final : public TPlattform {
+public:
+    TPlattformPosix(int argc, char** argv) {
+        std::setlocale(LC_ALL, "");
+        // A reader that goes away makes write() fail with EPIPE instead of ending the process.
+        std::signal(SIGPIPE, SIG_IGN);
+        FAufTerminal = ::isatty(STDOUT_FILENO) == 1;
+        FSignalAufTerminal = ::isatty(STDERR_FILENO) == 1;
+        const char* zeichensatz = ::nl_langinfo(CODESET);
+        FUtf8Ausgabe = IstCLocale(std::setlocale(LC_CTYPE, nullptr)) ||
+                       std::strcmp(zeichensatz, "UTF-8") == 0;
+        for (int i = 1; i < argc; ++i) FArgumente.emplace_back(argv[i]);
+        if (argc > 0 && argv[0] != nullptr) FArgument0 = argv[0];
+        // Upper-casing follows the locale; the C locale knows only ASCII, so C.UTF-8 stands in.
+        FGross = IstCLocale(std::setlocale(LC_CTYPE, nullptr))
+                     ? ::newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr)
+                     : ::newlocale(LC_CTYPE_MASK, "", nullptr);
+    }
+
+    ~TPlattformPosix() override {
+        if (FGross != nullptr) ::freelocale(FGross);
+    }
+
+    TPlattformPosix(const TPlattformPosix&) = delete;
+    TPlattformPosix& operator=(const TPlattformPosix&) = delete;
+
+    std::vector<TArgument> Argumente() const override {
+        std::vector<TArgument> argumente;
+        for (const std::string& bytes : FArgumente) {
+            TArgument argument{ArgumentDekodieren(bytes), false};
+            if (bytes == "--help" || bytes == "-h") {
+                argument.Text = u"/?";
+            } else {
+                struct stat info {};
+                argument.Ganz = ::stat(bytes.c_str(), &info) == 0;
+            }
+            argumente.push_back(std::move(argument));
+        }
+        return argumente;
+    }
+
+    rtl::Text Programmname() const override {
+        std::string pfad(4096, '\0');
+        const ssize_t laenge = ::readlink("/proc/self/exe", pfad.data(), pfad.size());
+        if (laenge > 0 && static_cast<std::size_t>(laenge) < pfad.size()) {
+            pfad.resize(static_cast<std::size_t>(laenge));
+        } else {
+            pfad = FArgument0;
+        }
+        const std::size_t strich = pfad.rfind('/');
+        if (strich != std::string::npos) pfad.erase(0, strich + 1);
+        return pfad.empty() ? rtl::Text(u"geburtstag") : ArgumentDekodieren(pfad);
+    }
+
+    void KonsoleEinrichten() override {}
+    unsigned FehlermodusSetzen() override { return 0; }
+    void FehlermodusWiederherstellen(unsigned) override {}
+
+    void Signalton() override {
+        if (FSignalAufTerminal) {
+            [[maybe_unused]] const ssize_t geschrieben = ::write(STDERR_FILENO, "\a", 1);
+        }
+    }
+
+    void Schreiben(rtl::TextView text) override {
+        Kodieren(text, FPuffer);
+        if (FAufTerminal || FPuffer.size() >= Ausgabepuffer) Leeren();
+    }
+
+    void Leeren() override {
+        std::size_t geschrieben = 0;
+        while (geschrieben < FPuffer.size()) {
+            const ssize_t n = ::write(STDOUT_FILENO, FPuffer.data() + geschrieben,
+                                      FPuffer.size() - geschrieben);
+            if (n >= 0) {
+                geschrieben += static_cast<std::size_t>(n);
+            } else if (errno != EINTR) {
+                const int fehler = errno;
+                FPuffer.clear();
+                throw rtl::EEinAusgabeFehler(rtl::Formatieren(
+                    u"Die Ausgabe konnte nicht geschrieben werden (Fehlercode %d).", {fehler}));
+            }
+        }
+        FPuffer.clear();
+    }
+
+    bool DateiExistiert(rtl::TextView pfad) const override {
+        struct stat info {};
+        return ::stat(Pfad(pfad).c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+    }
+
+    TLesen DateiLesen(rtl::TextView pfad, std::string& bytes) const override {
+        const TDatei datei(::open(Pfad(pfad).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+        if (datei.Fd() < 0) return TLesen::Fehler;
+        struct stat info {};
+        if (::fstat(datei.Fd(), &info) != 0 || S_ISDIR(info.st_mode)) return TLesen::Fehler;
+        const bool regulaer = S_ISREG(info.st_mode);
+        if (regulaer && static_cast<std::size_t>(info.st_size) > GroessteDatei) {
+            return TLesen::Fehler;
+        }
+        const TLeseschutz schutz(datei.Fd());
+        if (schutz.Verweigert()) return TLesen::Fehler;
+
+        // One read more than the size says, to see the end (or a file that grew).
+        std::size_t kapazitaet = regulaer ? static_cast<std::size_t>(info.st_size) + 1 : 65536;
+        bytes.clear();
+        std::size_t gelesen = 0;
+        while (true) {
+            if (gelesen == kapazitaet) kapazitaet = std::min(2 * kapazitaet, GroessteDatei + 1);
+            bytes.resize(kapazitaet);
+            const ssize_t n = ::read(datei.Fd(), bytes.data() + gelesen, kapazitaet - gelesen);
+            if (n == 0) break;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return TLesen::Fehler;
+            }
+            gelesen += static_cast<std::size_t>(n);
+            if (gelesen > GroessteDatei) return TLesen::Fehler;
+        }
+        bytes.resize(gelesen);
+        return TLesen::Ok;
+    }
+
+    const rtl::TAnsiKodierung& Ansi() const override { return rtl::Windows1252(); }
+
+    std::chrono::year_month_day Heute() const override {
+        const std::time_t jetzt = std::time(nullptr);
+        std::tm ortszeit{};
+        ::localtime_r(&jetzt, &ortszeit);
+        return std::chrono::year_month_day{
+            std::chrono::year{ortszeit.tm_year + 1900},
+            std::chrono::month{static_cast<unsigned>(ortszeit.tm_mon + 1)},
+            std::chrono::day{static_cast<unsigned>(ortszeit.tm_mday)}};
+    }
+
+    rtl::TDatumsnamen Datumsnamen() const override {
+        const char* zeit = std::setlocale(LC_TIME, nullptr);
+        if (IstCLocale(zeit)) return rtl::DeutscheDatumsnamen();
+        // The names are in the character set of the LC_TIME locale, which may differ from
+        // that of LC_CTYPE: decode them under a locale that has both.
+        const TLocaleWahl wahl(LC_CTYPE_MASK | LC_TIME_MASK, zeit);
+        if (!wahl.Ok()) return rtl::DeutscheDatumsnamen();
+        rtl::TDatumsnamen namen;
+        for (int i = 0; i < 7; ++i) {
+            namen.KurzeTage[i] = MultibyteDekodieren(::nl_langinfo(ABDAY_1 + i));
+        }
+        for (int i = 0; i < 12; ++i) {
+            namen.KurzeMonate[i] = MultibyteDekodieren(::nl_langinfo(ABMON_1 + i));
+            namen.LangeMonate[i] = MultibyteDekodieren(::nl_langinfo(MON_1 + i));
+        }
+        return namen;
+    }
+
+    rtl::Text Grossbuchstaben(rtl::TextView text) const override {
+        rtl::Text gross;
+        gross.reserve(text.size());
+        for (std::size_t i = 0; i < text.size();) {
+            std::size_t laenge;
+            const char32_t c = rtl::CodepunktLesen(text, i, laenge);
+            i += laenge;
+            char32_t neu = c;
+            if (FGross != nullptr) {
+                neu = static_cast<char32_t>(::towupper_l(static_cast<wint_t>(c), FGross));
+            } else if (c < 0x80) {
+                neu = static_cast<char32_t>(std::towupper(static_cast<wint_t>(c)));
+            }
+            rtl::CodepunktAnhaengen(neu, gross);
+        }
+        return gross;
+    }
+
+private:
+    // The bytes to open for a path: those of the argument it came from, so that a name in
+    // any encoding opens whatever the locale; otherwise its UTF-8 form.
+    std::string Pfad(rtl::TextView pfad) const {
+        for (const std::string& bytes : FArgumente) {
+            if (ArgumentDekodieren(bytes) == pfad) return bytes;
+        }
+        std::string bytes;
+        rtl::Utf8Kodieren(pfad, bytes);
+        return bytes;
+    }
+
+    // Appends text in the output's character set; what it cannot hold becomes '?'.
+    void Kodieren(rtl::TextView text, std::string& ziel) const {
+        if (FUtf8Ausgabe) {
+            rtl::Utf8Kodieren(text, ziel);
+            return;
+        }
+        char mehrbyte[MB_LEN_MAX];
+        std::mbstate_t zustand{};
+        for (std::size_t i = 0; i < text.size();) {
+            std::size_t laenge;
+            const char32_t c = rtl::CodepunktLesen(text, i, laenge);
+            i += laenge;
+            const std::size_t n = (c >= 0xD800 && c <= 0xDFFF)
+                                      ? static_cast<std::size_t>(-1)
+                                      : std::wcrtomb(mehrbyte, static_cast<wchar_t>(c), &zustand);
+            if (n == static_cast<std::size_t>(-1)) {
+                ziel += '?';
+                zustand = {};
+            } else {
+                ziel.append(mehrbyte, n);
+            }
+        }
+    }
+
+    std::vector<std::string> FArgumente;
+    std::string FArgument0;
+    bool FAufTerminal = false;
+    bool FSignalAufTerminal = false;
+    bool FUtf8Ausgabe = true;
+    locale_t FGross = nullptr;
+    std::string FPuffer;
+};
+
+}  // namespace
+
+std::unique_ptr<TPlattform> PlattformErzeugen(int argc, char** argv) {
+    return std::make_unique<TPlattformPosix>(argc, argv);
+}
+
+}  // namespace plattform

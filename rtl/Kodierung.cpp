@@ -1,0 +1,192 @@
+#include "Kodierung.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace rtl {
+
+namespace {
+
+// The characters of bytes 0x80 to 0x9F; the rest of Windows-1252 equals Latin-1.
+constexpr std::array<char16_t, 32> Cp1252Hoch = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// The length of the well-formed UTF-8 sequence at p (1 to 4), or 0 when it is ill-formed.
+std::size_t Utf8Folge(const unsigned char* p, std::size_t rest, char32_t& codepunkt) {
+    const unsigned char b0 = p[0];
+    if (b0 < 0x80) {
+        codepunkt = b0;
+        return 1;
+    }
+    auto folge = [&](std::size_t k) { return k < rest && (p[k] & 0xC0) == 0x80; };
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        if (!folge(1)) return 0;
+        codepunkt = (char32_t(b0 & 0x1F) << 6) | (p[1] & 0x3F);
+        return 2;
+    }
+    if (b0 >= 0xE0 && b0 <= 0xEF) {
+        if (!folge(1) || !folge(2)) return 0;
+        codepunkt = (char32_t(b0 & 0x0F) << 12) | (char32_t(p[1] & 0x3F) << 6) | (p[2] & 0x3F);
+        if (codepunkt < 0x800 || (codepunkt >= 0xD800 && codepunkt <= 0xDFFF)) return 0;
+        return 3;
+    }
+    if (b0 >= 0xF0 && b0 <= 0xF4) {
+        if (!folge(1) || !folge(2) || !folge(3)) return 0;
+        codepunkt = (char32_t(b0 & 0x07) << 18) | (char32_t(p[1] & 0x3F) << 12) |
+                    (char32_t(p[2] & 0x3F) << 6) | (p[3] & 0x3F);
+        if (codepunkt < 0x10000 || codepunkt > 0x10FFFF) return 0;
+        return 4;
+    }
+    return 0;
+}
+
+// True when the eight bytes at p are all ASCII.
+inline bool AchtAscii(const unsigned char* p) {
+    std::uint64_t block;
+    std::memcpy(&block, p, sizeof block);
+    return (block & 0x8080808080808080ull) == 0;
+}
+
+class TWindows1252 final : public TAnsiKodierung {
+public:
+    void Dekodieren(std::string_view bytes, Text& ziel) const override {
+        Windows1252Dekodieren(bytes, ziel);
+    }
+};
+
+}  // namespace
+
+bool IstGueltigesUtf8(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    while (i < n) {
+        if (i + 8 <= n && AchtAscii(p + i)) {
+            i += 8;
+            continue;
+        }
+        char32_t codepunkt;
+        const std::size_t laenge = Utf8Folge(p + i, n - i, codepunkt);
+        if (laenge == 0) return false;
+        i += laenge;
+    }
+    return true;
+}
+
+void Utf8Dekodieren(std::string_view bytes, Text& ziel) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    const std::size_t alt = ziel.size();
+    // Never more units than bytes: size once, then write through a pointer.
+    ziel.resize(alt + n);
+    char16_t* aus = ziel.data() + alt;
+    std::size_t i = 0;
+    while (i < n) {
+        if (p[i] < 0x80) {
+            *aus++ = p[i++];
+            continue;
+        }
+        char32_t codepunkt;
+        const std::size_t laenge = Utf8Folge(p + i, n - i, codepunkt);
+        if (laenge == 0) {
+            *aus++ = 0xFFFD;
+            ++i;
+        } else if (codepunkt >= 0x10000) {
+            codepunkt -= 0x10000;
+            *aus++ = static_cast<char16_t>(0xD800 + (codepunkt >> 10));
+            *aus++ = static_cast<char16_t>(0xDC00 + (codepunkt & 0x3FF));
+            i += laenge;
+        } else {
+            *aus++ = static_cast<char16_t>(codepunkt);
+            i += laenge;
+        }
+    }
+    ziel.resize(static_cast<std::size_t>(aus - ziel.data()));
+}
+
+void Utf16Dekodieren(std::string_view bytes, bool grossEndian, Text& ziel) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t einheiten = bytes.size() / 2;
+    const std::size_t alt = ziel.size();
+    ziel.resize(alt + einheiten);
+    char16_t* aus = ziel.data() + alt;
+    const int hoch = grossEndian ? 0 : 1;
+    for (std::size_t k = 0; k < einheiten; ++k) {
+        aus[k] = static_cast<char16_t>((p[2 * k + hoch] << 8) | p[2 * k + 1 - hoch]);
+    }
+}
+
+void Windows1252Dekodieren(std::string_view bytes, Text& ziel) {
+    const std::size_t alt = ziel.size();
+    ziel.resize(alt + bytes.size());
+    char16_t* aus = ziel.data() + alt;
+    for (const char zeichen : bytes) {
+        const auto b = static_cast<unsigned char>(zeichen);
+        *aus++ = (b >= 0x80 && b < 0xA0) ? Cp1252Hoch[b - 0x80] : b;
+    }
+}
+
+char32_t CodepunktLesen(TextView text, std::size_t i, std::size_t& laenge) {
+    const char16_t c = text[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
+        laenge = 2;
+        return 0x10000 + ((char32_t(c) - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+    }
+    laenge = 1;
+    return c;
+}
+
+void CodepunktAnhaengen(char32_t codepunkt, Text& ziel) {
+    if (codepunkt >= 0x10000) {
+        codepunkt -= 0x10000;
+        ziel += static_cast<char16_t>(0xD800 + (codepunkt >> 10));
+        ziel += static_cast<char16_t>(0xDC00 + (codepunkt & 0x3FF));
+    } else {
+        ziel += static_cast<char16_t>(codepunkt);
+    }
+}
+
+void Utf8Kodieren(TextView text, std::string& ziel, char ersatz) {
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t laenge;
+        const char32_t c = CodepunktLesen(text, i, laenge);
+        i += laenge;
+        if (c < 0x80) {
+            ziel += static_cast<char>(c);
+        } else if (c < 0x800) {
+            ziel += static_cast<char>(0xC0 | (c >> 6));
+            ziel += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            ziel += ersatz;
+        } else if (c < 0x10000) {
+            ziel += static_cast<char>(0xE0 | (c >> 12));
+            ziel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            ziel += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            ziel += static_cast<char>(0xF0 | (c >> 18));
+            ziel += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            ziel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            ziel += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+}
+
+void Utf16Kodieren(TextView text, bool grossEndian, std::string& ziel) {
+    for (const char16_t c : text) {
+        const char hoch = static_cast<char>(c >> 8);
+        const char tief = static_cast<char>(c & 0xFF);
+        ziel += grossEndian ? hoch : tief;
+        ziel += grossEndian ? tief : hoch;
+    }
+}
+
+const TAnsiKodierung& Windows1252() {
+    static const TWindows1252 kodierung;
+    return kodierung;
+}
+
+}  // namespace rtl

@@ -1,0 +1,52 @@
+// Conversion between bytes and UTF-16 text: UTF-8, UTF-16 (both byte orders) and
+// Windows-1252, the stand-in for an 8-bit system code page.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Text.h"
+
+namespace rtl {
+
+// How the bytes of a text are to be read.
+enum class TKodierung { Utf8, Utf16LE, Utf16BE, Ansi };
+
+// True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates, at most
+// U+10FFFF).
+bool IstGueltigesUtf8(std::string_view bytes);
+
+// Appends the decoded text. An ill-formed sequence becomes U+FFFD, one byte at a time.
+void Utf8Dekodieren(std::string_view bytes, Text& ziel);
+
+// Appends the decoded text; a final odd byte is ignored.
+void Utf16Dekodieren(std::string_view bytes, bool grossEndian, Text& ziel);
+
+// Appends the decoded text. Every byte decodes; the five bytes that Windows-1252 leaves
+// undefined become the control characters of the same number.
+void Windows1252Dekodieren(std::string_view bytes, Text& ziel);
+
+// Appends the UTF-8 form; a lone surrogate becomes `ersatz`.
+void Utf8Kodieren(TextView text, std::string& ziel, char ersatz = '?');
+
+// Appends the UTF-16 form in the given byte order.
+void Utf16Kodieren(TextView text, bool grossEndian, std::string& ziel);
+
+// The code point at text[i] (a surrogate pair counts as one) and how many units it takes;
+// a lone surrogate is returned as it is.
+char32_t CodepunktLesen(TextView text, std::size_t i, std::size_t& laenge);
+
+// Appends a code point as one or two UTF-16 units.
+void CodepunktAnhaengen(char32_t codepunkt, Text& ziel);
+
+// The decoding of files without a byte-order mark: the system's 8-bit code page.
+class TAnsiKodierung {
+public:
+    virtual ~TAnsiKodierung() = default;
+    virtual void Dekodieren(std::string_view bytes, Text& ziel) const = 0;
+};
+
+// Windows-1252 as a TAnsiKodierung.
+const TAnsiKodierung& Windows1252();
+
+}  // namespace rtl

@@ -1,0 +1,25 @@
+// Day numbers: a calendar date as the count of days since 30 December 1899 (day 0).
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+namespace rtl {
+
+using Tagesnummer = std::int32_t;
+
+// The day number of a valid date (year 1 to 9999, month 1 to 12, day within the month by the
+// Gregorian rule); nothing for any other combination.
+std::optional<Tagesnummer> TagesnummerAus(std::int64_t jahr, std::int64_t monat, std::int64_t tag);
+
+// The day number of a calendar date (any date std::chrono can hold).
+Tagesnummer TagesnummerAus(std::chrono::year_month_day datum);
+
+// The calendar date of a day number.
+std::chrono::year_month_day DatumAus(Tagesnummer tag);
+
+// The weekday of a day number, 0 for Sunday to 6 for Saturday.
+unsigned Wochentag(Tagesnummer tag);
+
+}  // namespace rtl

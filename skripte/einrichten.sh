@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs what building and testing need on Debian 12, and the locales the tests use.
+# Usage: skripte/einrichten.sh [bauen|test]  (default: test)
+set -euo pipefail
+was=${1:-test}
+
+als_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
+
+pakete=(cmake ninja-build g++)
+if [ "$was" = test ]; then
+  pakete+=(libgtest-dev libgmock-dev faketime locales util-linux)
+fi
+
+fehlend=()
+for p in "${pakete[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")
+done
+if [ ${#fehlend[@]} -gt 0 ]; then
+  als_root apt-get update -qq
+  als_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+fi
+
+if [ "$was" = test ]; then
+  # de_DE.ISO-8859-1 shows the output in an 8-bit character set.
+  benoetigt=("de_DE.UTF-8 UTF-8" "de_AT.UTF-8 UTF-8" "en_US.UTF-8 UTF-8" "de_DE ISO-8859-1")
+  neu=0
+  for l in "${benoetigt[@]}"; do
+    if ! grep -qx "$l" /etc/locale.gen 2>/dev/null; then
+      echo "$l" | als_root tee -a /etc/locale.gen >/dev/null
+      neu=1
+    fi
+  done
+  if [ $neu = 1 ] || ! locale -a | grep -qi '^de_AT.utf8$'; then
+    als_root locale-gen >/dev/null
+  fi
+fi

@@ -1,0 +1,90 @@
+// An in-memory platform for tests: arguments, files, today's date and the date names are set
+// by the test; everything written and every alert is recorded; writes can be made to fail.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+
+#include "plattform/Plattform.h"
+#include "rtl/Fehler.h"
+
+namespace test {
+
+class TFakePlattform : public plattform::TPlattform {
+public:
+    // Arguments as the splitter receives them; none is taken whole.
+    void ArgumenteSetzen(std::initializer_list<rtl::TextView> argumente) {
+        FArgumente.clear();
+        for (rtl::TextView argument : argumente) FArgumente.push_back({rtl::Text(argument), false});
+    }
+
+    std::vector<plattform::TArgument> FArgumente;
+    rtl::Text FProgrammname = u"geburtstag";
+    std::map<rtl::Text, std::string> FDateien;      // existing files and their bytes
+    std::set<rtl::Text> FVerzeichnisse;             // existing directories
+    std::set<rtl::Text> FUnlesbar;                  // files that exist but cannot be read
+    std::chrono::year_month_day FHeute{std::chrono::year{2025}, std::chrono::April,
+                                       std::chrono::day{2}};
+    rtl::TDatumsnamen FNamen = rtl::DeutscheDatumsnamen();
+
+    // Everything written, with '\a' where the alert sounded.
+    rtl::Text FProtokoll;
+    int FSignaltoene = 0;
+    // The number of the write (from 1) that fails, and every one after it; 0 for none.
+    int FSchreibfehlerAb = 0;
+    int FSchreibvorgaenge = 0;
+    bool FLeerenSchlaegtFehl = false;
+    unsigned FFehlermodus = 0;
+    int FFehlermodusGesetzt = 0;
+    int FKonsoleEingerichtet = 0;
+
+    std::vector<plattform::TArgument> Argumente() const override { return FArgumente; }
+    rtl::Text Programmname() const override { return FProgrammname; }
+    void KonsoleEinrichten() override { ++FKonsoleEingerichtet; }
+    unsigned FehlermodusSetzen() override {
+        ++FFehlermodusGesetzt;
+        const unsigned alt = FFehlermodus;
+        FFehlermodus = 1;
+        return alt;
+    }
+    void FehlermodusWiederherstellen(unsigned modus) override { FFehlermodus = modus; }
+    void Signalton() override {
+        ++FSignaltoene;
+        FProtokoll += u'\a';
+    }
+    void Schreiben(rtl::TextView text) override {
+        ++FSchreibvorgaenge;
+        if (FSchreibfehlerAb > 0 && FSchreibvorgaenge >= FSchreibfehlerAb) {
+            throw rtl::EEinAusgabeFehler(u"Schreibfehler");
+        }
+        FProtokoll += text;
+    }
+    void Leeren() override {
+        if (FLeerenSchlaegtFehl) throw rtl::EEinAusgabeFehler(u"Schreibfehler");
+    }
+    bool DateiExistiert(rtl::TextView pfad) const override {
+        return FDateien.count(rtl::Text(pfad)) > 0 || FUnlesbar.count(rtl::Text(pfad)) > 0;
+    }
+    plattform::TLesen DateiLesen(rtl::TextView pfad, std::string& bytes) const override {
+        const auto datei = FDateien.find(rtl::Text(pfad));
+        if (datei == FDateien.end() || FUnlesbar.count(rtl::Text(pfad)) > 0) {
+            return plattform::TLesen::Fehler;
+        }
+        bytes = datei->second;
+        return plattform::TLesen::Ok;
+    }
+    const rtl::TAnsiKodierung& Ansi() const override { return rtl::Windows1252(); }
+    std::chrono::year_month_day Heute() const override { return FHeute; }
+    rtl::TDatumsnamen Datumsnamen() const override { return FNamen; }
+    rtl::Text Grossbuchstaben(rtl::TextView text) const override {
+        // ASCII and Latin-1 are all the tests need.
+        rtl::Text gross(text);
+        for (char16_t& c : gross) {
+            if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) c -= 0x20;
+        }
+        return gross;
+    }
+};
+
+}  // namespace test
