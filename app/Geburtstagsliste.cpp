@@ -2,25 +2,16 @@
 
 #include <array>
 
+#include "Eintrag.h"
 #include "lib/WkReplace.h"
 #include "rtl/Kodierung.h"
-#include "rtl/Zahl.h"
 
 namespace app {
 
 namespace {
 
-using namespace std::chrono;
-
 bool BeginntMit(const std::string& bytes, std::string_view marke) {
     return bytes.size() >= marke.size() && std::string_view(bytes).substr(0, marke.size()) == marke;
-}
-
-// The birthday in the given year; 29 February becomes 28 February where the year lacks it.
-rtl::Tagesnummer GeburtstagIm(year jahr, month monat, day tag) {
-    year_month_day datum{jahr, monat, tag};
-    if (!datum.ok()) datum = year_month_day{jahr, monat, day{28}};
-    return rtl::TagesnummerAus(datum);
 }
 
 }  // namespace
@@ -50,31 +41,17 @@ bool Laden(const plattform::TPlattform& plattform, rtl::TextView indatei, rtl::T
 
 rtl::Tagesnummer EintragAuswerten(rtl::TextView zeile, rtl::Tagesnummer heute,
                                   rtl::Tagesnummer& geburtsdatum, std::int32_t& geburtsjahr) {
-    const rtl::TextView datum = rtl::Trimmen(rtl::Wort(2, zeile, u'|'));
-    std::array<rtl::TextView, 3> teile;
-    rtl::WoerterTeilen(datum, u'.', teile);
-    const std::int32_t tag = rtl::ZahlMitVorgabe(rtl::Trimmen(teile[0]), 0);
-    const std::int32_t monat = rtl::ZahlMitVorgabe(rtl::Trimmen(teile[1]), 0);
-    geburtsjahr = rtl::ZahlMitVorgabe(rtl::Trimmen(teile[2]), 0);
-    const std::optional<rtl::Tagesnummer> geboren = rtl::TagesnummerAus(geburtsjahr, monat, tag);
-    if (!geboren) return 0;
-    geburtsdatum = *geboren;
-
-    const year_month_day heuteDatum = rtl::DatumAus(heute);
-    const month m{static_cast<unsigned>(monat)};
-    const day d{static_cast<unsigned>(tag)};
-    const rtl::Tagesnummer diesesJahr = GeburtstagIm(heuteDatum.year(), m, d);
-    return diesesJahr >= heute ? diesesJahr : GeburtstagIm(heuteDatum.year() + years{1}, m, d);
+    return EintragAuswerten<char16_t>(zeile, THeute(heute), geburtsdatum, geburtsjahr);
 }
 
 bool EintragGesund(rtl::TextView zeile, rtl::Tagesnummer heute) {
-    if (zeile.find(u'|') == rtl::TextView::npos) return false;
-    std::array<rtl::TextView, 2> woerter;
-    if (rtl::WoerterTeilen(zeile, u'|', woerter) != 2) return false;
-    if (rtl::IstLeer(woerter[0]) || rtl::IstLeer(woerter[1])) return false;
-    rtl::Tagesnummer geburtsdatum;
-    std::int32_t geburtsjahr;
-    return EintragAuswerten(zeile, heute, geburtsdatum, geburtsjahr) != 0;
+    return EintragPruefen<char16_t>(zeile, THeute(heute)) != 0;
+}
+
+void FehlerhaftenEintragMelden(rtl::TextView zeile, wk::TKonsole& konsole,
+                               plattform::TPlattform& plattform) {
+    plattform.Signalton();
+    konsole.SchreibeZeile(rtl::Formatieren(u"Fehlerhafter Eintrag: \"%s\"", {zeile}));
 }
 
 bool EintraegePruefen(rtl::TListe& liste, rtl::Tagesnummer heute, wk::TKonsole& konsole,
@@ -88,8 +65,7 @@ bool EintraegePruefen(rtl::TListe& liste, rtl::Tagesnummer heute, wk::TKonsole& 
         if (rtl::IstLeer(zeile)) continue;
         if (!EintragGesund(zeile, heute)) {
             liste.Loeschen(behalten, i - behalten);
-            plattform.Signalton();
-            konsole.SchreibeZeile(rtl::Formatieren(u"Fehlerhafter Eintrag: \"%s\"", {zeile}));
+            FehlerhaftenEintragMelden(zeile, konsole, plattform);
             return false;
         }
         if (behalten != i) liste.Kopieren(i, behalten);
@@ -99,7 +75,9 @@ bool EintraegePruefen(rtl::TListe& liste, rtl::Tagesnummer heute, wk::TKonsole& 
     return true;
 }
 
-rtl::Text HeuteMarke(bool istHeute) { return istHeute ? u"*" : u""; }
+rtl::Text HeuteMarke(bool istHeute) {
+    return istHeute ? u"*" : u"";
+}
 
 rtl::Text TageText(std::int64_t tage) {
     if (tage == 0) return u"Heute";
@@ -114,33 +92,55 @@ rtl::Text JahreText(std::int64_t jahre) {
     return text;
 }
 
-void Auflisten(const rtl::TListe& liste, const TBerichtsangaben& angaben, wk::TKonsole& konsole) {
+void BerichtskopfSchreiben(const TBerichtsangaben& angaben, wk::TKonsole& konsole) {
     konsole.SchreibeZeile(rtl::Formatieren(u"Indatei: \"%s\"", {angaben.Indatei}));
     konsole.SchreibeZeile(rtl::Formatieren(u"Vorschautage: %d", {angaben.Vorschautage}));
     konsole.SchreibeZeile(u"");
     konsole.SchreibeZeile(rtl::Formatieren(u"Geburtstage (*=Heute: %s):",
                                            {wk::DatumText(angaben.Heute, angaben.Namen)}));
+}
+
+bool BerichtszeileSchreiben(rtl::TextView zeile, const TBerichtsangaben& angaben, int& laufnummer,
+                            wk::TKonsole& konsole) {
     const rtl::Tagesnummer heute = angaben.Heute;
-    const rtl::Tagesnummer ende = heute + angaben.Vorschautage - 1;
+    rtl::Tagesnummer geburtsdatum = 0;
+    std::int32_t geburtsjahr = 0;
+    const rtl::Tagesnummer tag = EintragAuswerten(zeile, heute, geburtsdatum, geburtsjahr);
+    if (tag < heute || tag > heute + angaben.Vorschautage - 1) return false;
+    ++laufnummer;
+    const int jahr = static_cast<int>(rtl::DatumAus(tag).year());
+    konsole.SchreibeZeile(rtl::Formatieren(
+        u"%s%d. %s: %s (%s %s)",
+        {HeuteMarke(tag == heute), laufnummer, rtl::Trimmen(rtl::Wort(1, zeile, u'|')),
+         wk::DatumText(geburtsdatum, angaben.Namen), TageText(tag - heute),
+         JahreText(static_cast<std::int64_t>(jahr) - geburtsjahr)}));
+    return true;
+}
+
+void BerichtsendeSchreiben(int laufnummer, wk::TKonsole& konsole) {
+    if (laufnummer == 0) {
+        konsole.SchreibeZeile(u"Leider hat niemand in den nächsten Tagen Geburtstag!");
+    }
+}
+
+void Auflisten(const rtl::TListe& liste, const TBerichtsangaben& angaben, wk::TKonsole& konsole) {
+    BerichtskopfSchreiben(angaben, konsole);
     int laufnummer = 0;
     rtl::Text zeile;
     for (std::size_t i = 0; i < liste.Count(); ++i) {
         liste.Lesen(i, zeile);
-        rtl::Tagesnummer geburtsdatum = 0;
-        std::int32_t geburtsjahr = 0;
-        const rtl::Tagesnummer tag = EintragAuswerten(zeile, heute, geburtsdatum, geburtsjahr);
-        if (tag < heute || tag > ende) continue;
-        ++laufnummer;
-        const int jahr = static_cast<int>(rtl::DatumAus(tag).year());
-        konsole.SchreibeZeile(rtl::Formatieren(
-            u"%s%d. %s: %s (%s %s)",
-            {HeuteMarke(tag == heute), laufnummer, rtl::Trimmen(rtl::Wort(1, zeile, u'|')),
-             wk::DatumText(geburtsdatum, angaben.Namen), TageText(tag - heute),
-             JahreText(static_cast<std::int64_t>(jahr) - geburtsjahr)}));
+        BerichtszeileSchreiben(zeile, angaben, laufnummer, konsole);
     }
-    if (laufnummer == 0) {
-        konsole.SchreibeZeile(u"Leider hat niemand in den nächsten Tagen Geburtstag!");
-    }
+    BerichtsendeSchreiben(laufnummer, konsole);
+}
+
+TLauf ListeAbarbeiten(plattform::TPlattform& plattform, const TBerichtsangaben& angaben,
+                      wk::TKonsole& konsole) {
+    rtl::TListe liste;
+    if (!Laden(plattform, angaben.Indatei, liste)) return TLauf::Ladefehler;
+    if (!EintraegePruefen(liste, angaben.Heute, konsole, plattform)) return TLauf::Eintragsfehler;
+    Auflisten(liste, angaben, konsole);
+    return TLauf::Bericht;
 }
 
 }  // namespace app

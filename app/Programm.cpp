@@ -6,7 +6,6 @@
 #include "lib/WkParameter.h"
 #include "lib/WkReplace.h"
 #include "rtl/Fehler.h"
-#include "rtl/Liste.h"
 #include "rtl/Tagesnummer.h"
 #include "rtl/Zahl.h"
 
@@ -23,14 +22,14 @@ constexpr rtl::TextView HilfeH = u"/H";
 
 // Suppresses the critical-error boxes for as long as it lives.
 class TFehlermodus {
-public:
+  public:
     explicit TFehlermodus(plattform::TPlattform& plattform)
         : FPlattform(plattform), FAlterFehlermodus(plattform.FehlermodusSetzen()) {}
     ~TFehlermodus() { FPlattform.FehlermodusWiederherstellen(FAlterFehlermodus); }
     TFehlermodus(const TFehlermodus&) = delete;
     TFehlermodus& operator=(const TFehlermodus&) = delete;
 
-private:
+  private:
     plattform::TPlattform& FPlattform;
     unsigned FAlterFehlermodus;
 };
@@ -86,34 +85,30 @@ void TProgramm::HilfeAnzeigen(bool fehler) {
     FKonsole.SchreibeZeile(
         rtl::Formatieren(u"Syntax: %s <Indatei> [Tage] [%s|%s]", {name, HilfeFrage, HilfeH}));
     FKonsole.SchreibeZeile(u"");
-    FKonsole.SchreibeZeile(rtl::Formatieren(
-        u"%s     =  In dieser Datei stehen alle Namen mit Geburtstagsdatum.\r\n"
-        u"               Format: \"Name | TT.MM.JJJJ\" + Zeilenschaltung",
-        {u"Indatei"}));
+    FKonsole.SchreibeZeile(
+        rtl::Formatieren(u"%s     =  In dieser Datei stehen alle Namen mit Geburtstagsdatum.\r\n"
+                         u"               Format: \"Name | TT.MM.JJJJ\" + Zeilenschaltung",
+                         {u"Indatei"}));
     FKonsole.SchreibeZeile(rtl::Formatieren(u"%s        =  Anzahl Vorschautage (Standard: %d).",
                                             {u"Tage", StandardVorschautage}));
     FKonsole.SchreibeZeile(
         rtl::Formatieren(u"%s oder %s  =  Zeigt diese Hilfe.", {HilfeFrage, HilfeH}));
     FKonsole.SchreibeZeile(u"");
     FKonsole.SchreibeZeile(rtl::Formatieren(u"Beispiel1: %s %s", {name, u"Daten.txt"}));
-    FKonsole.SchreibeZeile(
-        rtl::Formatieren(u"Beispiel2: %s %s %s", {name, u"Daten.txt", u"9"}));
+    FKonsole.SchreibeZeile(rtl::Formatieren(u"Beispiel2: %s %s %s", {name, u"Daten.txt", u"9"}));
     FKonsole.SchreibeZeile(u"");
 }
 
 TLauf TProgramm::Ausfuehren() {
-    rtl::TListe liste;
-    if (!Laden(FPlattform, FIndatei, liste)) {
+    // Read once, so that a run across midnight checks and reports with the same day.
+    const rtl::Tagesnummer heute = rtl::TagesnummerAus(FPlattform.Heute());
+    const TLauf lauf = Durchlaufen(FPlattform, {FIndatei, FVorschautage, heute, FNamen}, FKonsole);
+    if (lauf == TLauf::Ladefehler) {
         FPlattform.Signalton();
         FKonsole.SchreibeZeile(
             rtl::Formatieren(u"Es trat ein Fehler beim Laden der Indatei \"%s\" auf!", {FIndatei}));
-        return TLauf::Ladefehler;
     }
-    // Read once, so that a run across midnight checks and reports with the same day.
-    const rtl::Tagesnummer heute = rtl::TagesnummerAus(FPlattform.Heute());
-    if (!EintraegePruefen(liste, heute, FKonsole, FPlattform)) return TLauf::Eintragsfehler;
-    Auflisten(liste, {FIndatei, FVorschautage, heute, FNamen}, FKonsole);
-    return TLauf::Bericht;
+    return lauf;
 }
 
 void TProgramm::FehlerzeileSchreiben(rtl::TextView art, rtl::TextView meldung) {

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,7 @@ enum class TLesen {
 };
 
 class TPlattform {
-public:
+  public:
     virtual ~TPlattform() = default;
 
     // The arguments after the program name, in order.
@@ -62,6 +64,18 @@ public:
 
     // Reads the whole file, allowing others to read but not to write it meanwhile.
     virtual TLesen DateiLesen(rtl::TextView pfad, std::string& bytes) const = 0;
+
+    // Reads the file as DateiLesen does, with the same outcome, but hands its bytes to
+    // `verbraucher` in pieces as they arrive, so that a huge file never has to be held whole.
+    // The receiver may change the bytes of a piece. On Fehler, whatever pieces it was given
+    // do not count.
+    virtual TLesen DateiStueckweiseLesen(
+        rtl::TextView pfad, const std::function<void(std::span<char>)>& verbraucher) const {
+        std::string bytes;
+        const TLesen ergebnis = DateiLesen(pfad, bytes);
+        if (ergebnis == TLesen::Ok && !bytes.empty()) verbraucher(bytes);
+        return ergebnis;
+    }
 
     // The decoding of files that have no byte-order mark and are not UTF-8.
     virtual const rtl::TAnsiKodierung& Ansi() const = 0;

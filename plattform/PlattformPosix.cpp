@@ -26,6 +26,9 @@ namespace {
 // Larger inputs are refused rather than read into memory.
 constexpr std::size_t GroessteDatei = std::size_t{1} << 30;
 
+// Files are read in pieces of this size.
+constexpr std::size_t Lesestueck = std::size_t{1} << 16;
+
 // Output to a file or pipe is collected up to this size before it is written.
 constexpr std::size_t Ausgabepuffer = std::size_t{1} << 16;
 
@@ -47,7 +50,7 @@ rtl::Text ArgumentDekodieren(std::string_view bytes) {
 
 // A file descriptor, closed when it goes.
 class TDatei {
-public:
+  public:
     explicit TDatei(int fd) : FFd(fd) {}
     ~TDatei() {
         if (FFd >= 0) ::close(FFd);
@@ -56,14 +59,14 @@ public:
     TDatei& operator=(const TDatei&) = delete;
     int Fd() const { return FFd; }
 
-private:
+  private:
     int FFd;
 };
 
 // A read lease on an open file: nobody may open it for writing while it is held. Where the
 // system grants no leases at all, reading goes on without one.
 class TLeseschutz {
-public:
+  public:
     explicit TLeseschutz(int fd) : FFd(fd) {
         // A writer that opens the file breaks the lease with SIGIO, which would end the
         // process; the lease is given back right after reading anyway.
@@ -83,7 +86,7 @@ public:
     // True when another process holds the file open for writing.
     bool Verweigert() const { return FVerweigert; }
 
-private:
+  private:
     int FFd;
     bool FGehalten = false;
     bool FVerweigert = false;
@@ -91,8 +94,9 @@ private:
 
 // A locale object made current for this thread while it lives.
 class TLocaleWahl {
-public:
-    TLocaleWahl(int kategorien, const char* name) : FLocale(::newlocale(kategorien, name, nullptr)) {
+  public:
+    TLocaleWahl(int kategorien, const char* name)
+        : FLocale(::newlocale(kategorien, name, nullptr)) {
         if (FLocale != nullptr) FAlt = ::uselocale(FLocale);
     }
     ~TLocaleWahl() {
@@ -104,7 +108,7 @@ public:
     TLocaleWahl& operator=(const TLocaleWahl&) = delete;
     bool Ok() const { return FLocale != nullptr; }
 
-private:
+  private:
     locale_t FLocale;
     locale_t FAlt = nullptr;
 };
@@ -134,7 +138,7 @@ rtl::Text MultibyteDekodieren(const char* bytes) {
 }
 
 class TPlattformPosix final : public TPlattform {
-public:
+  public:
     TPlattformPosix(int argc, char** argv) {
         std::setlocale(LC_ALL, "");
         // A reader that goes away makes write() fail with EPIPE instead of ending the process.
@@ -142,8 +146,8 @@ public:
         FAufTerminal = ::isatty(STDOUT_FILENO) == 1;
         FSignalAufTerminal = ::isatty(STDERR_FILENO) == 1;
         const char* zeichensatz = ::nl_langinfo(CODESET);
-        FUtf8Ausgabe = IstCLocale(std::setlocale(LC_CTYPE, nullptr)) ||
-                       std::strcmp(zeichensatz, "UTF-8") == 0;
+        FUtf8Ausgabe =
+            IstCLocale(std::setlocale(LC_CTYPE, nullptr)) || std::strcmp(zeichensatz, "UTF-8") == 0;
         for (int i = 1; i < argc; ++i) FArgumente.emplace_back(argv[i]);
         if (argc > 0 && argv[0] != nullptr) FArgument0 = argv[0];
         // Upper-casing follows the locale; the C locale knows only ASCII, so C.UTF-8 stands in.
@@ -205,8 +209,8 @@ public:
     void Leeren() override {
         std::size_t geschrieben = 0;
         while (geschrieben < FPuffer.size()) {
-            const ssize_t n = ::write(STDOUT_FILENO, FPuffer.data() + geschrieben,
-                                      FPuffer.size() - geschrieben);
+            const ssize_t n =
+                ::write(STDOUT_FILENO, FPuffer.data() + geschrieben, FPuffer.size() - geschrieben);
             if (n >= 0) {
                 geschrieben += static_cast<std::size_t>(n);
             } else if (errno != EINTR) {
@@ -225,25 +229,30 @@ public:
     }
 
     TLesen DateiLesen(rtl::TextView pfad, std::string& bytes) const override {
+        bytes.clear();
+        return DateiStueckweiseLesen(
+            pfad, [&bytes](std::span<char> stueck) { bytes.append(stueck.data(), stueck.size()); });
+    }
+
+    TLesen DateiStueckweiseLesen(
+        rtl::TextView pfad,
+        const std::function<void(std::span<char>)>& verbraucher) const override {
         const TDatei datei(::open(Pfad(pfad).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
         if (datei.Fd() < 0) return TLesen::Fehler;
         struct stat info {};
         if (::fstat(datei.Fd(), &info) != 0 || S_ISDIR(info.st_mode)) return TLesen::Fehler;
-        const bool regulaer = S_ISREG(info.st_mode);
-        if (regulaer && static_cast<std::size_t>(info.st_size) > GroessteDatei) {
+        if (S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) > GroessteDatei) {
             return TLesen::Fehler;
         }
         const TLeseschutz schutz(datei.Fd());
         if (schutz.Verweigert()) return TLesen::Fehler;
 
-        // One read more than the size says, to see the end (or a file that grew).
-        std::size_t kapazitaet = regulaer ? static_cast<std::size_t>(info.st_size) + 1 : 65536;
-        bytes.clear();
+        // One small buffer, used again for every piece: it stays in the processor's cache,
+        // where a buffer of the file's size would cost a page fault every few kilobytes.
+        std::vector<char> stueck(Lesestueck);
         std::size_t gelesen = 0;
         while (true) {
-            if (gelesen == kapazitaet) kapazitaet = std::min(2 * kapazitaet, GroessteDatei + 1);
-            bytes.resize(kapazitaet);
-            const ssize_t n = ::read(datei.Fd(), bytes.data() + gelesen, kapazitaet - gelesen);
+            const ssize_t n = ::read(datei.Fd(), stueck.data(), stueck.size());
             if (n == 0) break;
             if (n < 0) {
                 if (errno == EINTR) continue;
@@ -251,8 +260,8 @@ public:
             }
             gelesen += static_cast<std::size_t>(n);
             if (gelesen > GroessteDatei) return TLesen::Fehler;
+            verbraucher(std::span<char>(stueck.data(), static_cast<std::size_t>(n)));
         }
-        bytes.resize(gelesen);
         return TLesen::Ok;
     }
 
@@ -304,7 +313,7 @@ public:
         return gross;
     }
 
-private:
+  private:
     // The bytes to open for a path: those of the argument it came from, so that a name in
     // any encoding opens whatever the locale; otherwise its UTF-8 form.
     std::string Pfad(rtl::TextView pfad) const {

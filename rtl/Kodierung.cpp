@@ -43,37 +43,73 @@ std::size_t Utf8Folge(const unsigned char* p, std::size_t rest, char32_t& codepu
     return 0;
 }
 
-// True when the eight bytes at p are all ASCII.
-inline bool AchtAscii(const unsigned char* p) {
-    std::uint64_t block;
-    std::memcpy(&block, p, sizeof block);
-    return (block & 0x8080808080808080ull) == 0;
+// The length a sequence with this first byte must have; 1 for a byte that cannot begin one.
+std::size_t Utf8Laenge(unsigned char b0) {
+    if (b0 >= 0xC2 && b0 <= 0xDF) return 2;
+    if (b0 >= 0xE0 && b0 <= 0xEF) return 3;
+    if (b0 >= 0xF0 && b0 <= 0xF4) return 4;
+    return 1;
+}
+
+// True when the `anzahl` bytes at p (a multiple of eight) are all ASCII.
+inline bool AlleAscii(const unsigned char* p, std::size_t anzahl) {
+    std::uint64_t oder = 0;
+    for (std::size_t k = 0; k < anzahl; k += 8) {
+        std::uint64_t block;
+        std::memcpy(&block, p + k, sizeof block);
+        oder |= block;
+    }
+    return (oder & 0x8080808080808080ull) == 0;
 }
 
 class TWindows1252 final : public TAnsiKodierung {
-public:
+  public:
     void Dekodieren(std::string_view bytes, Text& ziel) const override {
         Windows1252Dekodieren(bytes, ziel);
     }
+    bool AsciiTreu() const override { return true; }
 };
 
 }  // namespace
 
 bool IstGueltigesUtf8(std::string_view bytes) {
+    TUtf8Pruefer pruefer;
+    pruefer.Weiter(bytes);
+    return pruefer.Gueltig();
+}
+
+void TUtf8Pruefer::Weiter(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t n = bytes.size();
     std::size_t i = 0;
-    while (i < n) {
-        if (i + 8 <= n && AchtAscii(p + i)) {
-            i += 8;
+    char32_t codepunkt;
+    if (FOffen > 0 && FGueltig) {
+        // Complete the sequence the last piece cut off, as far as this piece allows.
+        const std::size_t soll = Utf8Laenge(FFolge[0]);
+        while (FOffen < soll && i < n) FFolge[FOffen++] = p[i++];
+        if (FOffen < soll) return;
+        FGueltig = Utf8Folge(FFolge, FOffen, codepunkt) == soll;
+        FOffen = 0;
+    }
+    while (FGueltig && i < n) {
+        // Names are mostly ASCII: skip it eight bytes at a time.
+        while (i + 8 <= n && AlleAscii(p + i, 8)) i += 8;
+        while (i < n && p[i] < 0x80) ++i;
+        if (i == n) break;
+        if (p[i] >= 0xC2 && p[i] <= 0xDF && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
+            i += 2;  // the two-byte letters of most European names
             continue;
         }
-        char32_t codepunkt;
+        const std::size_t soll = Utf8Laenge(p[i]);
+        if (soll > 1 && n - i < soll) {
+            // Cut off by the end of the piece: judged when the next piece arrives.
+            while (i < n) FFolge[FOffen++] = p[i++];
+            return;
+        }
         const std::size_t laenge = Utf8Folge(p + i, n - i, codepunkt);
-        if (laenge == 0) return false;
+        FGueltig = laenge != 0;
         i += laenge;
     }
-    return true;
 }
 
 void Utf8Dekodieren(std::string_view bytes, Text& ziel) {

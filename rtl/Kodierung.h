@@ -16,6 +16,20 @@ enum class TKodierung { Utf8, Utf16LE, Utf16BE, Ansi };
 // U+10FFFF).
 bool IstGueltigesUtf8(std::string_view bytes);
 
+// The same test for bytes that arrive in pieces, which may split a sequence.
+class TUtf8Pruefer {
+  public:
+    void Weiter(std::string_view bytes);
+
+    // True when every byte so far is well-formed and no sequence is left open.
+    bool Gueltig() const { return FGueltig && FOffen == 0; }
+
+  private:
+    bool FGueltig = true;
+    unsigned char FFolge[4] = {};  // the start of a sequence that the last piece cut off
+    std::size_t FOffen = 0;
+};
+
 // Appends the decoded text. An ill-formed sequence becomes U+FFFD, one byte at a time.
 void Utf8Dekodieren(std::string_view bytes, Text& ziel);
 
@@ -41,9 +55,14 @@ void CodepunktAnhaengen(char32_t codepunkt, Text& ziel);
 
 // The decoding of files without a byte-order mark: the system's 8-bit code page.
 class TAnsiKodierung {
-public:
+  public:
     virtual ~TAnsiKodierung() = default;
     virtual void Dekodieren(std::string_view bytes, Text& ziel) const = 0;
+
+    // True when every byte below 0x80 is its ASCII character and no byte is part of any
+    // other character up to U+007F, so that line breaks, blanks and delimiters can be found
+    // in the bytes themselves (as in UTF-8). False for code pages of two-byte characters.
+    virtual bool AsciiTreu() const { return false; }
 };
 
 // Windows-1252 as a TAnsiKodierung.

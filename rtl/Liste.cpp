@@ -9,13 +9,6 @@ namespace {
 
 constexpr std::size_t GroessteLaenge = 0xFFFFFFFFu;
 
-// True when one of the eight bytes at p is below 0x0E, the range that holds CR and LF.
-inline bool KandidatImBlock(const char* p) {
-    std::uint64_t block;
-    std::memcpy(&block, p, sizeof block);
-    return ((block - 0x0E0E0E0E0E0E0E0Eull) & ~block & 0x8080808080808080ull) != 0;
-}
-
 }  // namespace
 
 void TListe::Fuellen(std::string bytes, TKodierung kodierung, const TAnsiKodierung& ansi) {
@@ -42,13 +35,14 @@ void TListe::EinzelbyteZerlegen() {
     FZeilen.reserve(n / 32 + 1);
     std::size_t anfang = 0;
     auto zeileEnde = [&](std::size_t ende) {
-        FZeilen.push_back({static_cast<std::uint32_t>(anfang),
-                           static_cast<std::uint32_t>(ende - anfang)});
+        FZeilen.push_back(
+            {static_cast<std::uint32_t>(anfang), static_cast<std::uint32_t>(ende - anfang)});
     };
     if (std::memchr(daten, '\r', n) == nullptr) {
         // Only LF breaks: the fast search of the C library finds them.
         while (anfang < n) {
-            const auto* lf = static_cast<const char*>(std::memchr(daten + anfang, '\n', n - anfang));
+            const auto* lf =
+                static_cast<const char*>(std::memchr(daten + anfang, '\n', n - anfang));
             const std::size_t ende = lf ? static_cast<std::size_t>(lf - daten) : n;
             zeileEnde(ende);
             anfang = ende + 1;
@@ -56,22 +50,10 @@ void TListe::EinzelbyteZerlegen() {
         return;
     }
     std::size_t i = 0;
-    while (i < n) {
-        if (i + 8 <= n && !KandidatImBlock(daten + i)) {
-            i += 8;
-            continue;
-        }
-        const char c = daten[i];
-        if (c == '\n') {
-            zeileEnde(i);
-            anfang = ++i;
-        } else if (c == '\r') {
-            zeileEnde(i);
-            i += (i + 1 < n && daten[i + 1] == '\n') ? 2 : 1;
-            anfang = i;
-        } else {
-            ++i;
-        }
+    while ((i = ZeilenendeSuchen(std::string_view(daten, n), i)) < n) {
+        zeileEnde(i);
+        i += (daten[i] == '\r' && i + 1 < n && daten[i + 1] == '\n') ? 2 : 1;
+        anfang = i;
     }
     if (anfang < n) zeileEnde(n);
 }

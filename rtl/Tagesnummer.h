@@ -9,6 +9,15 @@ namespace rtl {
 
 using Tagesnummer = std::int32_t;
 
+// True for a valid date: year 1 to 9999, month 1 to 12, day within the month by the
+// Gregorian rule.
+constexpr bool IstGueltigesDatum(std::int64_t jahr, std::int64_t monat, std::int64_t tag) {
+    if (jahr < 1 || jahr > 9999 || monat < 1 || monat > 12 || tag < 1) return false;
+    if (monat != 2) return tag <= (monat == 4 || monat == 6 || monat == 9 || monat == 11 ? 30 : 31);
+    const bool schaltjahr = jahr % 4 == 0 && (jahr % 100 != 0 || jahr % 400 == 0);
+    return tag <= (schaltjahr ? 29 : 28);
+}
+
 // The day number of a valid date (year 1 to 9999, month 1 to 12, day within the month by the
 // Gregorian rule); nothing for any other combination.
 std::optional<Tagesnummer> TagesnummerAus(std::int64_t jahr, std::int64_t monat, std::int64_t tag);

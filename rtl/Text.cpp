@@ -1,49 +1,31 @@
 #include "Text.h"
 
+#include <cstring>
+
 namespace rtl {
 
-TextView Trimmen(TextView text) {
-    std::size_t anfang = 0;
-    std::size_t ende = text.size();
-    while (anfang < ende && IstLeerzeichen(text[anfang])) ++anfang;
-    while (ende > anfang && IstLeerzeichen(text[ende - 1])) --ende;
-    return text.substr(anfang, ende - anfang);
-}
-
-bool IstLeer(TextView text) {
-    for (char16_t c : text) {
-        if (!IstLeerzeichen(c)) return false;
-    }
-    return true;
-}
-
-namespace {
-
-// Moves i past the next word of text and returns it; false when no word is left.
-bool NaechstesWort(TextView text, char16_t trenner, std::size_t& i, TextView& wort) {
+std::size_t ZeilenendeSuchen(std::string_view text, std::size_t i) {
+    const char* const p = text.data();
     const std::size_t n = text.size();
-    while (i < n && text[i] == trenner) ++i;
-    if (i == n) return false;
-    const std::size_t anfang = i;
-    while (i < n && text[i] != trenner) ++i;
-    wort = text.substr(anfang, i - anfang);
-    return true;
-}
-
-}  // namespace
-
-std::size_t WoerterTeilen(TextView text, char16_t trenner, std::span<TextView> ziel) {
-    std::size_t anzahl = 0;
-    std::size_t i = 0;
-    TextView wort;
-    while (NaechstesWort(text, trenner, i, wort)) {
-        if (anzahl < ziel.size()) ziel[anzahl] = wort;
-        ++anzahl;
+    while (i < n) {
+        if (i + 8 <= n) {
+            // Skips the block when none of its bytes is below 0x0E, the range of CR and LF.
+            std::uint64_t block;
+            std::memcpy(&block, p + i, sizeof block);
+            if (((block - 0x0E0E0E0E0E0E0E0Eull) & ~block & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        if (p[i] == '\n' || p[i] == '\r') return i;
+        ++i;
     }
-    return anzahl;
+    return n;
 }
 
-std::size_t WortAnzahl(TextView text, char16_t trenner) { return WoerterTeilen(text, trenner, {}); }
+std::size_t WortAnzahl(TextView text, char16_t trenner) {
+    return WoerterTeilen(text, trenner, {});
+}
 
 TextView Wort(std::size_t k, TextView text, char16_t trenner) {
     std::size_t i = 0;

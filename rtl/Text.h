@@ -8,24 +8,92 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace rtl {
 
 using Text = std::u16string;
 using TextView = std::u16string_view;
 
-// True for every character that trimming removes: U+0020 and below.
-constexpr bool IstLeerzeichen(char16_t c) { return c <= u' '; }
+// The code of a text unit: a UTF-16 code unit, or a byte of UTF-8 or an 8-bit code page.
+template <class Z>
+constexpr char32_t Einheit(Z z) {
+    return static_cast<std::make_unsigned_t<Z>>(z);
+}
+
+// True for every character that trimming removes: U+0020 and below. In UTF-8 and in the
+// 8-bit code pages these are single bytes that occur in no other character, so the routines
+// below work on their bytes as well as on UTF-16 text.
+template <class Z>
+constexpr bool IstLeerzeichen(Z z) {
+    return Einheit(z) <= 0x20;
+}
 
 // Removes every leading and trailing character up to U+0020.
-TextView Trimmen(TextView text);
+template <class Z>
+std::basic_string_view<Z> Trimmen(std::basic_string_view<Z> text) {
+    std::size_t anfang = 0;
+    std::size_t ende = text.size();
+    while (anfang < ende && IstLeerzeichen(text[anfang])) ++anfang;
+    while (ende > anfang && IstLeerzeichen(text[ende - 1])) --ende;
+    return text.substr(anfang, ende - anfang);
+}
+inline TextView Trimmen(TextView text) {
+    return Trimmen<char16_t>(text);
+}
 
 // True when the text is empty after trimming.
-bool IstLeer(TextView text);
+template <class Z>
+bool IstLeer(std::basic_string_view<Z> text) {
+    for (const Z z : text) {
+        if (!IstLeerzeichen(z)) return false;
+    }
+    return true;
+}
+inline bool IstLeer(TextView text) {
+    return IstLeer<char16_t>(text);
+}
 
-// Splits text into the words delimited by runs of `trenner` (whole code units compared);
-// stores at most ziel.size() of them and returns how many words there are in all.
-std::size_t WoerterTeilen(TextView text, char16_t trenner, std::span<TextView> ziel);
+// Moves i past the next word of text for the delimiter and returns it; false when no word
+// is left.
+template <class Z>
+bool NaechstesWort(std::basic_string_view<Z> text, Z trenner, std::size_t& i,
+                   std::basic_string_view<Z>& wort) {
+    const std::size_t n = text.size();
+    while (i < n && text[i] == trenner) ++i;
+    if (i == n) return false;
+    const std::size_t anfang = i;
+    while (i < n && text[i] != trenner) ++i;
+    wort = text.substr(anfang, i - anfang);
+    return true;
+}
+
+// Splits text into the words delimited by runs of `trenner` (whole units compared); stores
+// at most ziel.size() of them and returns how many words there are in all.
+template <class Z>
+std::size_t WoerterTeilen(std::basic_string_view<Z> text, Z trenner,
+                          std::span<std::basic_string_view<Z>> ziel) {
+    std::size_t anzahl = 0;
+    std::size_t i = 0;
+    std::basic_string_view<Z> wort;
+    while (NaechstesWort(text, trenner, i, wort)) {
+        if (anzahl < ziel.size()) ziel[anzahl] = wort;
+        ++anzahl;
+    }
+    return anzahl;
+}
+inline std::size_t WoerterTeilen(TextView text, char16_t trenner, std::span<TextView> ziel) {
+    return WoerterTeilen<char16_t>(text, trenner, ziel);
+}
+
+// The position of the first CR or LF in text at or after i, or text.size() when there is none.
+template <class Z>
+std::size_t ZeilenendeSuchen(std::basic_string_view<Z> text, std::size_t i) {
+    while (i < text.size() && text[i] != Z('\n') && text[i] != Z('\r')) ++i;
+    return i;
+}
+// The same for bytes, eight at a time.
+std::size_t ZeilenendeSuchen(std::string_view text, std::size_t i);
 
 // The number of words of text for the delimiter.
 std::size_t WortAnzahl(TextView text, char16_t trenner);
@@ -35,7 +103,7 @@ TextView Wort(std::size_t k, TextView text, char16_t trenner);
 
 // One value for a "%s" or "%d" of a message template.
 class TArgument {
-public:
+  public:
     TArgument(TextView text) : FText(text) {}
     TArgument(const char16_t* text) : FText(text) {}
     TArgument(const Text& text) : FText(text) {}
@@ -46,7 +114,7 @@ public:
     TextView GetText() const { return FText; }
     std::int64_t GetZahl() const { return FZahl; }
 
-private:
+  private:
     TextView FText;
     bool FIstZahl = false;
     std::int64_t FZahl = 0;
