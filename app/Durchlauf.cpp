@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -249,24 +251,50 @@ class TDateileser {
         if (FTextEnde || FEinheiten.Fehlerhaft()) return;
         const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
         std::size_t n = bytes.size();
-        FPuffer.resize((n + 1) / 2 + 1);
-        char16_t* const anfang = FPuffer.data();
-        char16_t* aus = anfang;
-        // Units, the end at NUL and the vertical tabs in one go.
-        auto weiter = [&](char16_t c) {
-            if (c == 0) FTextEnde = true;
-            *aus++ = c == u'\v' ? u'|' : c;
-        };
+        FPuffer.resize(n / 2 + 1);
+        char16_t* const einheiten = FPuffer.data();
+        std::size_t anzahl = 0;
         if (FUngerade >= 0 && n > 0) {
-            weiter(Einheit(static_cast<unsigned char>(FUngerade), p[0]));
+            einheiten[anzahl++] = Einheit(static_cast<unsigned char>(FUngerade), p[0]);
             FUngerade = -1;
             ++p;
             --n;
         }
-        for (std::size_t k = 0; k + 1 < n && !FTextEnde; k += 2) weiter(Einheit(p[k], p[k + 1]));
-        if (n % 2 == 1 && !FTextEnde) FUngerade = p[n - 1];
-        const std::size_t laenge = static_cast<std::size_t>(aus - anfang) - (FTextEnde ? 1 : 0);
-        FEinheiten.Weiter(std::u16string_view(anfang, laenge));
+        const std::size_t paare = n / 2;
+        const bool nativ = (FArt == TArt::Utf16LE) == (std::endian::native == std::endian::little);
+        if (nativ) {
+            std::memcpy(einheiten + anzahl, p, 2 * paare);
+        } else {
+            for (std::size_t k = 0; k < paare; ++k) {
+                einheiten[anzahl + k] = Einheit(p[2 * k], p[2 * k + 1]);
+            }
+        }
+        anzahl += paare;
+        if (n % 2 == 1) FUngerade = p[n - 1];
+        FEinheiten.Weiter(std::u16string_view(einheiten, TextendeUndTabs(einheiten, anzahl)));
+    }
+
+    // Turns vertical tabs into '|' and returns where a NUL ends the text (or anzahl).
+    std::size_t TextendeUndTabs(char16_t* einheiten, std::size_t anzahl) {
+        std::size_t k = 0;
+        while (k < anzahl) {
+            if (k + 4 <= anzahl) {
+                // Skips four units at once when none is below 0x000C, the range of NUL and VT.
+                std::uint64_t block;
+                std::memcpy(&block, einheiten + k, sizeof block);
+                if (((block - 0x000C000C000C000Cull) & ~block & 0x8000800080008000ull) == 0) {
+                    k += 4;
+                    continue;
+                }
+            }
+            if (einheiten[k] == 0) {
+                FTextEnde = true;
+                return k;
+            }
+            if (einheiten[k] == u'\v') einheiten[k] = u'|';
+            ++k;
+        }
+        return anzahl;
     }
 
     char16_t Einheit(unsigned char erstes, unsigned char zweites) const {

@@ -4,28 +4,41 @@
 
 namespace rtl {
 
-std::size_t ZeilenendeSuchen(std::string_view text, std::size_t i) {
-    const char* const p = text.data();
+namespace {
+
+// Blocks of eight bytes in which no unit lies below 0x0E, the range of CR and LF, are
+// skipped whole; `maske` holds the top bit and `eins` the value 1 of every unit.
+template <class Z>
+std::size_t ZeilenendeInBloecken(std::basic_string_view<Z> text, std::size_t i, std::uint64_t eins,
+                                 std::uint64_t maske) {
+    constexpr std::size_t ProBlock = sizeof(std::uint64_t) / sizeof(Z);
     const std::size_t n = text.size();
     while (i < n) {
-        if (i + 8 <= n) {
-            // Skips the block when none of its bytes is below 0x0E, the range of CR and LF.
+        if (i + ProBlock <= n) {
             std::uint64_t block;
-            std::memcpy(&block, p + i, sizeof block);
-            if (((block - 0x0E0E0E0E0E0E0E0Eull) & ~block & 0x8080808080808080ull) == 0) {
-                i += 8;
+            std::memcpy(&block, text.data() + i, sizeof block);
+            if (((block - 0x0E * eins) & ~block & maske) == 0) {
+                i += ProBlock;
                 continue;
             }
         }
-        if (p[i] == '\n' || p[i] == '\r') return i;
+        if (text[i] == Z('\n') || text[i] == Z('\r')) return i;
         ++i;
     }
     return n;
 }
 
-std::size_t WortAnzahl(TextView text, char16_t trenner) {
-    return WoerterTeilen(text, trenner, {});
+}  // namespace
+
+std::size_t ZeilenendeSuchen(std::string_view text, std::size_t i) {
+    return ZeilenendeInBloecken(text, i, 0x0101010101010101ull, 0x8080808080808080ull);
 }
+
+std::size_t ZeilenendeSuchen(std::u16string_view text, std::size_t i) {
+    return ZeilenendeInBloecken(text, i, 0x0001000100010001ull, 0x8000800080008000ull);
+}
+
+std::size_t WortAnzahl(TextView text, char16_t trenner) { return WoerterTeilen(text, trenner, {}); }
 
 TextView Wort(std::size_t k, TextView text, char16_t trenner) {
     std::size_t i = 0;

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Builds the release preset and times the whole program side by side with `wc -l`, an
+# `awk -F'|'` pass and `cat` over the same lists, then prints the ratios that bench/README.md
+# sets as targets, the peak memory and the micro-benchmarks of the hot stages.
+#
+# Usage: bench/messen.sh [--kurz]
+#   --kurz  small lists and few runs, to keep the kit working in CI; no figure is judged.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+kurz=0
+[ "${1:-}" = --kurz ] && kurz=1
+
+als_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
+
+bash skripte/einrichten.sh bauen
+fehlend=()
+for p in hyperfine faketime libfaketime time mawk libbenchmark-dev; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")
+done
+if [ ${#fehlend[@]} -gt 0 ]; then
+  als_root apt-get update -qq
+  als_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    "${fehlend[@]}"
+fi
+
+cmake --preset release >/dev/null
+cmake --build --preset release -j2 --target geburtstag geburtstag_listen geburtstag_mikro
+
+programm=build/release/app/geburtstag
+listen=build/release/bench/geburtstag_listen
+daten=bench/daten
+mkdir -p "$daten"
+
+# The date is pinned by libfaketime itself, preloaded: the faketime wrapper would add its own
+# set-up (some ten milliseconds here) to every run of the program.
+libfaketime=$(dpkg -L libfaketime | grep '/libfaketime\.so\.1$' | head -n1)
+stichtag='@2025-04-02 12:00:00'
+gepinnt=(env "LD_PRELOAD=$libfaketime" "FAKETIME=$stichtag" "$programm")
+gepinnt_befehl="env LD_PRELOAD=$libfaketime 'FAKETIME=$stichtag' $programm"
+
+if [ $kurz = 1 ]; then
+  klein=200 gross=1000 groesser=10000 laeufe=(--warmup 1 --runs 3)
+else
+  klein=200 gross=1000000 groesser=10000000 laeufe=(--warmup 3 --runs 15)
+fi
+
+erzeugen() {  # anzahl variante -> file name
+  local datei="$daten/$1-$2.txt"
+  "$listen" "$1" "$2" "$datei"
+  echo "$datei"
+}
+
+# Times the commands with hyperfine, their output read through a pipe; prints the median of
+# each, in seconds, one a line.
+zeiten() {
+  local csv
+  csv=$(mktemp)
+  hyperfine -N --style basic --output=pipe "${laeufe[@]}" --export-csv "$csv" "$@" >&2
+  tail -n +2 "$csv" | awk -F, '{ print $4 }'
+  rm -f "$csv"
+}
+
+# Peak memory of one run, in bytes.
+speicher() {
+  /usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ { print $2 * 1024 }'
+}
+
+verhaeltnis() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+ergebnisse=()
+melden() {  # label measured-ratio limit
+  local urteil=""
+  if [ $kurz = 0 ]; then
+    urteil=$(awk -v m="$2" -v z="$3" 'BEGIN { print (m <= z) ? "erreicht" : "VERFEHLT" }')
+  fi
+  ergebnisse+=("$(printf '%-44s %8s   <= %-5s %s' "$1" "$2" "$3" "$urteil")")
+}
+
+echo "== Rechner: $(nproc) Kerne, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
+echo "== $(date -u '+%Y-%m-%d %H:%M UTC'), $("$programm" /? | sed -n 2p | sed 's/ *$//') ($(git rev-parse --short HEAD 2>/dev/null || echo '?'))"
+echo "== awk: $(readlink -f "$(command -v awk)")"
+
+# The small list, as at a login: whole processes, the program not pinned.
+datei=$(erzeugen $klein utf8)
+mapfile -t t < <(zeiten "$programm $datei" "cat $datei")
+melden "$klein Personen: Programm / cat" "$(verhaeltnis "${t[0]}" "${t[1]}")" 2
+
+# The large list in every variant, against wc -l and awk on the very same file.
+declare -A mittel groesse
+for variante in utf8 utf16 cp1252 leer; do
+  datei=$(erzeugen $gross $variante)
+  mapfile -t t < <(zeiten "$gepinnt_befehl $datei" "wc -l $datei" "awk -F| 'NF>1{n++} END{print n+0}' $datei")
+  mittel[$variante]=${t[0]}
+  groesse[$variante]=$(stat -c %s "$datei")
+  if [ $variante = utf8 ]; then
+    melden "$gross Personen: Programm / awk" "$(verhaeltnis "${t[0]}" "${t[2]}")" 1.5
+    melden "$gross Personen: Programm / wc -l" "$(verhaeltnis "${t[0]}" "${t[1]}")" 5
+    melden "$gross Personen: Speicher / Dateigroesse" \
+      "$(verhaeltnis "$(speicher "${gepinnt[@]}" "$datei")" "${groesse[utf8]}")" 3
+  fi
+done
+melden "$gross Personen: UTF-16 / UTF-8" "$(verhaeltnis "${mittel[utf16]}" "${mittel[utf8]}")" 1.3
+melden "$gross Personen: Windows-1252 / UTF-8" \
+  "$(verhaeltnis "${mittel[cp1252]}" "${mittel[utf8]}")" 1.3
+melden "$gross Personen: 9/10 Leerzeilen / ohne, je Byte" \
+  "$(awk -v l="${mittel[leer]}" -v lb="${groesse[leer]}" -v u="${mittel[utf8]}" \
+    -v ub="${groesse[utf8]}" 'BEGIN { printf "%.2f", (l / lb) / (u / ub) }')" 1
+
+# Ten times the people.
+datei=$(erzeugen $groesser utf8)
+mapfile -t t < <(zeiten "$gepinnt_befehl $datei" "wc -l $datei" "awk -F| 'NF>1{n++} END{print n+0}' $datei")
+melden "$groesser / $gross Personen" "$(verhaeltnis "${t[0]}" "${mittel[utf8]}")" 11
+melden "$groesser Personen: Speicher / Dateigroesse" \
+  "$(verhaeltnis "$(speicher "${gepinnt[@]}" "$datei")" "$(stat -c %s "$datei")")" 3
+[ $kurz = 1 ] || rm -f "$datei"  # some 280 MB
+
+echo
+echo "== Mikro-Benchmarks (Durchsatz in Bytes der Liste)"
+if [ $kurz = 1 ]; then
+  build/release/bench/geburtstag_mikro --benchmark_min_time=0.01
+else
+  build/release/bench/geburtstag_mikro --benchmark_min_time=0.5
+fi
+
+echo
+echo "== Verhältnisse (Median der Laufzeit)"
+printf '%s\n' "${ergebnisse[@]}"
+[ $kurz = 0 ] || echo "(kurzer Lauf mit kleinen Listen: nichts davon wird bewertet)"
