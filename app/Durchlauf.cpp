@@ -76,8 +76,7 @@ class TZeilenpruefer {
             if (FRest.empty() && rtl::IstLeerzeichen(text[i])) {
                 // A run of blanks and breaks holds nothing but blank lines, up to the last
                 // break in it, where the next line begins: skip them in one go.
-                std::size_t j = i;
-                while (j < n && rtl::IstLeerzeichen(text[j])) ++j;
+                const std::size_t j = rtl::LeerzeichenUeberspringen(text, i);
                 std::size_t anfang = j;
                 while (anfang > i && text[anfang - 1] != Z('\n') && text[anfang - 1] != Z('\r')) {
                     --anfang;

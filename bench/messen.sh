@@ -77,7 +77,8 @@ melden() {  # label measured-ratio limit
   ergebnisse+=("$(printf '%-44s %8s   <= %-5s %s' "$1" "$2" "$3" "$urteil")")
 }
 
-echo "== Rechner: $(nproc) Kerne, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
+modell=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //' || true)
+echo "== Rechner: $(nproc) Kerne, ${modell:-unbekannter Prozessor}, Last $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "== $(date -u '+%Y-%m-%d %H:%M UTC'), $("$programm" /? | sed -n 2p | sed 's/ *$//') ($(git rev-parse --short HEAD 2>/dev/null || echo '?'))"
 echo "== awk: $(readlink -f "$(command -v awk)")"
 

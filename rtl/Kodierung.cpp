@@ -1,6 +1,7 @@
 #include "Kodierung.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -51,15 +52,23 @@ std::size_t Utf8Laenge(unsigned char b0) {
     return 1;
 }
 
-// True when the `anzahl` bytes at p (a multiple of eight) are all ASCII.
-inline bool AlleAscii(const unsigned char* p, std::size_t anzahl) {
-    std::uint64_t oder = 0;
-    for (std::size_t k = 0; k < anzahl; k += 8) {
+// The position of the first byte from i on that is not ASCII, or n. Names are mostly ASCII,
+// so it is skipped eight bytes at a time.
+inline std::size_t AsciiUeberspringen(const unsigned char* p, std::size_t i, std::size_t n) {
+    while (i + 8 <= n) {
         std::uint64_t block;
-        std::memcpy(&block, p + k, sizeof block);
-        oder |= block;
+        std::memcpy(&block, p + i, sizeof block);
+        const std::uint64_t hoch = block & 0x8080808080808080ull;
+        if (hoch != 0) {
+            return i + static_cast<std::size_t>(std::endian::native == std::endian::little
+                                                    ? std::countr_zero(hoch)
+                                                    : std::countl_zero(hoch)) /
+                           8;
+        }
+        i += 8;
     }
-    return (oder & 0x8080808080808080ull) == 0;
+    while (i < n && p[i] < 0x80) ++i;
+    return i;
 }
 
 class TWindows1252 final : public TAnsiKodierung {
@@ -92,9 +101,7 @@ void TUtf8Pruefer::Weiter(std::string_view bytes) {
         FOffen = 0;
     }
     while (FGueltig && i < n) {
-        // Names are mostly ASCII: skip it eight bytes at a time.
-        while (i + 8 <= n && AlleAscii(p + i, 8)) i += 8;
-        while (i < n && p[i] < 0x80) ++i;
+        i = AsciiUeberspringen(p, i, n);
         if (i == n) break;
         if (p[i] >= 0xC2 && p[i] <= 0xDF && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
             i += 2;  // the two-byte letters of most European names

@@ -28,7 +28,33 @@ std::size_t ZeilenendeInBloecken(std::basic_string_view<Z> text, std::size_t i, 
     return n;
 }
 
+// Blocks of eight bytes whose units are all blanks are skipped whole. Adding `abstand` sets
+// the top bit of every unit above U+0020 that has not got it already; `maske` holds the top
+// bit of every unit.
+template <class Z>
+std::size_t LeerInBloecken(std::basic_string_view<Z> text, std::size_t i, std::uint64_t abstand,
+                           std::uint64_t maske) {
+    constexpr std::size_t ProBlock = sizeof(std::uint64_t) / sizeof(Z);
+    const std::size_t n = text.size();
+    while (i + ProBlock <= n) {
+        std::uint64_t block;
+        std::memcpy(&block, text.data() + i, sizeof block);
+        if (((block | (block + abstand)) & maske) != 0) break;
+        i += ProBlock;
+    }
+    while (i < n && IstLeerzeichen(text[i])) ++i;
+    return i;
+}
+
 }  // namespace
+
+std::size_t LeerzeichenUeberspringen(std::string_view text, std::size_t i) {
+    return LeerInBloecken(text, i, 0x5F5F5F5F5F5F5F5Full, 0x8080808080808080ull);
+}
+
+std::size_t LeerzeichenUeberspringen(std::u16string_view text, std::size_t i) {
+    return LeerInBloecken(text, i, 0x7FDF7FDF7FDF7FDFull, 0x8000800080008000ull);
+}
 
 std::size_t ZeilenendeSuchen(std::string_view text, std::size_t i) {
     return ZeilenendeInBloecken(text, i, 0x0101010101010101ull, 0x8080808080808080ull);
@@ -38,7 +64,9 @@ std::size_t ZeilenendeSuchen(std::u16string_view text, std::size_t i) {
     return ZeilenendeInBloecken(text, i, 0x0001000100010001ull, 0x8000800080008000ull);
 }
 
-std::size_t WortAnzahl(TextView text, char16_t trenner) { return WoerterTeilen(text, trenner, {}); }
+std::size_t WortAnzahl(TextView text, char16_t trenner) {
+    return WoerterTeilen(text, trenner, {});
+}
 
 TextView Wort(std::size_t k, TextView text, char16_t trenner) {
     std::size_t i = 0;
