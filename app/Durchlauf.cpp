@@ -16,22 +16,10 @@ namespace app {
 
 namespace {
 
-// Finds the line breaks of one piece of text, one after the other.
-template <class Z>
+// Finds the line breaks of one piece, one after the other. The C library's fast search finds
+// CR and LF each on its own, and each position found is kept until the lines have passed it:
+// no byte is looked at more than twice.
 class TZeilenenden {
-  public:
-    explicit TZeilenenden(std::basic_string_view<Z> text) : FText(text) {}
-    // The first CR or LF at or after i, or the text's length.
-    std::size_t Naechstes(std::size_t i) const { return rtl::ZeilenendeSuchen(FText, i); }
-
-  private:
-    std::basic_string_view<Z> FText;
-};
-
-// In bytes, the C library's fast search finds CR and LF each on its own, and each position
-// found is kept until the lines have passed it: no byte is looked at more than twice.
-template <>
-class TZeilenenden<char> {
   public:
     explicit TZeilenenden(std::string_view text)
         : FText(text), FCr(Suchen('\r', 0)), FLf(Suchen('\n', 0)) {}
@@ -54,23 +42,22 @@ class TZeilenenden<char> {
 };
 
 // Splits text that arrives in pieces into lines, checks each entry and keeps the lines of
-// the report, in file order. Z is the unit of the text: a byte of UTF-8 or of an 8-bit code
-// page that keeps ASCII as it is, or a UTF-16 code unit. The text it receives has its
-// vertical tabs turned into '|' and ends before any NUL.
-template <class Z>
+// the report, in file order. The text is bytes in which every character up to U+007F is a
+// byte of its own and no other byte is below 0x80 (see Eintrag.h); it has its vertical tabs
+// turned into '|' and ends before any NUL.
 class TZeilenpruefer {
   public:
-    using TAusschnitt = std::basic_string_view<Z>;
+    using TAusschnitt = std::string_view;
 
     TZeilenpruefer(const THeute& heute, rtl::Tagesnummer ende) : FHeute(heute), FEnde(ende) {}
 
     void Weiter(TAusschnitt text) {
         const std::size_t n = text.size();
         std::size_t i = 0;
-        TZeilenenden<Z> zeilenenden(text);
+        TZeilenenden zeilenenden(text);
         if (FCrOffen && n > 0) {
             FCrOffen = false;
-            if (text[0] == Z('\n')) i = 1;
+            if (text[0] == '\n') i = 1;
         }
         while (i < n && !FFehlerhaft) {
             if (FRest.empty() && rtl::IstLeerzeichen(text[i])) {
@@ -78,10 +65,10 @@ class TZeilenpruefer {
                 // break in it, where the next line begins: skip them in one go.
                 const std::size_t j = rtl::LeerzeichenUeberspringen(text, i);
                 std::size_t anfang = j;
-                while (anfang > i && text[anfang - 1] != Z('\n') && text[anfang - 1] != Z('\r')) {
+                while (anfang > i && text[anfang - 1] != '\n' && text[anfang - 1] != '\r') {
                     --anfang;
                 }
-                if (anfang == n && text[n - 1] == Z('\r')) {
+                if (anfang == n && text[n - 1] == '\r') {
                     FCrOffen = true;
                     return;
                 }
@@ -100,13 +87,13 @@ class TZeilenpruefer {
                 Zeile(FRest);
                 FRest.clear();
             }
-            if (text[ende] == Z('\r')) {
+            if (text[ende] == '\r') {
                 // CR LF is one break, even when the piece ends between the two.
                 if (ende + 1 == n) {
                     FCrOffen = true;
                     return;
                 }
-                i = ende + (text[ende + 1] == Z('\n') ? 2 : 1);
+                i = ende + (text[ende + 1] == '\n' ? 2 : 1);
             } else {
                 i = ende + 1;
             }
@@ -147,20 +134,56 @@ class TZeilenpruefer {
 
     const THeute& FHeute;
     const rtl::Tagesnummer FEnde;
-    std::basic_string<Z> FRest;  // the start of a line that the last piece cut off
-    bool FCrOffen = false;       // the last piece ended in CR, whose LF may open the next
+    std::string FRest;      // the start of a line that the last piece cut off
+    bool FCrOffen = false;  // the last piece ended in CR, whose LF may open the next
     bool FFehlerhaft = false;
-    std::basic_string<Z> FFehlerzeile;
-    std::basic_string<Z> FTreffer;  // the report's lines, one after the other
+    std::string FFehlerzeile;
+    std::string FTreffer;  // the report's lines, one after the other
     std::vector<std::size_t> FTrefferEnden;
 };
 
-// Takes the file piece by piece: byte-order mark, the text's units, the end at NUL, vertical
-// tabs, and the lines for the TZeilenpruefer of the file's encoding.
+// UTF-16 goes to the TZeilenpruefer as bytes in the manner of UTF-8: a unit below 0x80 as
+// the byte of the same value, any other unit, a lone surrogate too, as two or three bytes of
+// 0x80 and above. Lines, blanks and delimiters stay what they were, the bytes are half as
+// many as the file's, and every unit comes back as it was.
+void EinheitAnhaengen(char16_t c, char*& aus) {
+    if (c < 0x80) {
+        *aus++ = static_cast<char>(c);
+    } else if (c < 0x800) {
+        *aus++ = static_cast<char>(0xC0 | (c >> 6));
+        *aus++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        *aus++ = static_cast<char>(0xE0 | (c >> 12));
+        *aus++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *aus++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+rtl::Text EinheitenAusBytes(std::string_view bytes) {
+    rtl::Text text;
+    text.reserve(bytes.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (p[i] < 0x80) {
+            text += static_cast<char16_t>(p[i]);
+            i += 1;
+        } else if (p[i] < 0xE0) {
+            text += static_cast<char16_t>(((p[i] & 0x1F) << 6) | (p[i + 1] & 0x3F));
+            i += 2;
+        } else {
+            text += static_cast<char16_t>(((p[i] & 0x0F) << 12) | ((p[i + 1] & 0x3F) << 6) |
+                                          (p[i + 2] & 0x3F));
+            i += 3;
+        }
+    }
+    return text;
+}
+
+// Takes the file piece by piece: byte-order mark, the end at NUL, vertical tabs, UTF-8 check,
+// and the text for the TZeilenpruefer.
 class TDateileser {
   public:
-    TDateileser(const THeute& heute, rtl::Tagesnummer ende)
-        : FBytes(heute, ende), FEinheiten(heute, ende) {}
+    TDateileser(const THeute& heute, rtl::Tagesnummer ende) : FPruefer(heute, ende) {}
 
     void Stueck(std::span<char> bytes) {
         FGroesse += bytes.size();
@@ -178,26 +201,24 @@ class TDateileser {
 
     void Ende() {
         if (FArt == TArt::Offen) KopfVerarbeiten();
-        FBytes.Ende();
-        FEinheiten.Ende();
+        FPruefer.Ende();
     }
 
     // False when the file cannot be decoded: invalid UTF-8 after a UTF-8 byte-order mark, or
     // a single byte after a UTF-16 one.
     bool Dekodierbar() const {
-        if (FArt == TArt::Utf8Marke) return FPruefer.Gueltig();
+        if (FArt == TArt::Utf8Marke) return FUtf8.Gueltig();
         if (IstUtf16()) return FGroesse != 3;
         return true;
     }
 
     // True when the bytes of a file without byte-order mark are to be read in the 8-bit code
     // page: they are not UTF-8.
-    bool IstAnsi() const { return FArt == TArt::OhneMarke && !FPruefer.Gueltig(); }
+    bool IstAnsi() const { return FArt == TArt::OhneMarke && !FUtf8.Gueltig(); }
 
     bool IstUtf16() const { return FArt == TArt::Utf16LE || FArt == TArt::Utf16BE; }
 
-    const TZeilenpruefer<char>& GetBytes() const { return FBytes; }
-    const TZeilenpruefer<char16_t>& GetEinheiten() const { return FEinheiten; }
+    const TZeilenpruefer& GetPruefer() const { return FPruefer; }
 
   private:
     enum class TArt { Offen, Utf8Marke, Utf16LE, Utf16BE, OhneMarke };
@@ -230,8 +251,8 @@ class TDateileser {
             return;
         }
         // Everything counts for the encoding, also what follows a NUL.
-        FPruefer.Weiter(std::string_view(bytes.data(), bytes.size()));
-        if (FTextEnde || FBytes.Fehlerhaft()) return;
+        FUtf8.Weiter(std::string_view(bytes.data(), bytes.size()));
+        if (FTextEnde || FPruefer.Fehlerhaft()) return;
         std::size_t laenge = bytes.size();
         if (const void* nul = std::memchr(bytes.data(), 0, laenge)) {
             laenge = static_cast<std::size_t>(static_cast<const char*>(nul) - bytes.data());
@@ -243,57 +264,63 @@ class TDateileser {
              nullptr;) {
             *p++ = '|';
         }
-        FBytes.Weiter(std::string_view(bytes.data(), laenge));
+        FPruefer.Weiter(std::string_view(bytes.data(), laenge));
     }
 
     void Utf16Verarbeiten(std::span<char> bytes) {
-        if (FTextEnde || FEinheiten.Fehlerhaft()) return;
+        if (FTextEnde || FPruefer.Fehlerhaft()) return;
         const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
         std::size_t n = bytes.size();
-        FPuffer.resize(n / 2 + 1);
-        char16_t* const einheiten = FPuffer.data();
-        std::size_t anzahl = 0;
+        // At most three bytes for every unit, the one left over from the last piece included.
+        FSchmal.resize(3 * (n / 2 + 1));
+        char* const anfang = FSchmal.data();
+        char* aus = anfang;
         if (FUngerade >= 0 && n > 0) {
-            einheiten[anzahl++] = Einheit(static_cast<unsigned char>(FUngerade), p[0]);
+            const char16_t c = Einheit(static_cast<unsigned char>(FUngerade), p[0]);
             FUngerade = -1;
             ++p;
             --n;
+            if (!EinheitUebernehmen(c, aus)) return;
         }
-        const std::size_t paare = n / 2;
-        const bool nativ = (FArt == TArt::Utf16LE) == (std::endian::native == std::endian::little);
-        if (nativ) {
-            std::memcpy(einheiten + anzahl, p, 2 * paare);
-        } else {
-            for (std::size_t k = 0; k < paare; ++k) {
-                einheiten[anzahl + k] = Einheit(p[2 * k], p[2 * k + 1]);
-            }
-        }
-        anzahl += paare;
-        if (n % 2 == 1) FUngerade = p[n - 1];
-        FEinheiten.Weiter(std::u16string_view(einheiten, TextendeUndTabs(einheiten, anzahl)));
-    }
-
-    // Turns vertical tabs into '|' and returns where a NUL ends the text (or anzahl).
-    std::size_t TextendeUndTabs(char16_t* einheiten, std::size_t anzahl) {
         std::size_t k = 0;
-        while (k < anzahl) {
-            if (k + 4 <= anzahl) {
-                // Skips four units at once when none is below 0x000C, the range of NUL and VT.
+        // The block read from memory holds the units when the file's byte order is that of
+        // the machine, else each with its two bytes swapped.
+        constexpr bool Klein = std::endian::native == std::endian::little;
+        const bool tauschen = (FArt == TArt::Utf16LE) != Klein;
+        bool weiter = true;
+        while (k + 1 < n && weiter) {
+            if (k + 8 <= n) {
+                // Four ASCII units above U+000B (so neither NUL nor a vertical tab) at once.
                 std::uint64_t block;
-                std::memcpy(&block, einheiten + k, sizeof block);
-                if (((block - 0x000C000C000C000Cull) & ~block & 0x8000800080008000ull) == 0) {
-                    k += 4;
+                std::memcpy(&block, p + k, sizeof block);
+                if (tauschen) {
+                    block = ((block & 0x00FF00FF00FF00FFull) << 8) |
+                            ((block >> 8) & 0x00FF00FF00FF00FFull);
+                }
+                if ((block & 0xFF80FF80FF80FF80ull) == 0 &&
+                    ((block - 0x000C000C000C000Cull) & ~block & 0x8000800080008000ull) == 0) {
+                    for (int u = 0; u < 4; ++u) {
+                        *aus++ = static_cast<char>(block >> (16 * (Klein ? u : 3 - u)));
+                    }
+                    k += 8;
                     continue;
                 }
             }
-            if (einheiten[k] == 0) {
-                FTextEnde = true;
-                return k;
-            }
-            if (einheiten[k] == u'\v') einheiten[k] = u'|';
-            ++k;
+            weiter = EinheitUebernehmen(Einheit(p[k], p[k + 1]), aus);
+            k += 2;
         }
-        return anzahl;
+        if (weiter && n % 2 == 1) FUngerade = p[n - 1];
+        FPruefer.Weiter(std::string_view(anfang, static_cast<std::size_t>(aus - anfang)));
+    }
+
+    // Appends one unit; false when it is the NUL that ends the text.
+    bool EinheitUebernehmen(char16_t c, char*& aus) {
+        if (c == 0) {
+            FTextEnde = true;
+            return false;
+        }
+        EinheitAnhaengen(c == u'\v' ? u'|' : c, aus);
+        return true;
     }
 
     char16_t Einheit(unsigned char erstes, unsigned char zweites) const {
@@ -305,42 +332,25 @@ class TDateileser {
     std::array<char, 3> FKopf{};  // the first bytes, until they tell the byte-order mark
     std::size_t FKopfLaenge = 0;
     std::size_t FGroesse = 0;
-    rtl::TUtf8Pruefer FPruefer;
+    rtl::TUtf8Pruefer FUtf8;
     bool FTextEnde = false;  // a NUL has ended the text
     int FUngerade = -1;      // UTF-16: the byte the last piece left over
-    std::u16string FPuffer;  // the units of one piece
-    TZeilenpruefer<char> FBytes;
-    TZeilenpruefer<char16_t> FEinheiten;
+    std::string FSchmal;     // UTF-16: the units of one piece as bytes
+    TZeilenpruefer FPruefer;
 };
 
-// The text of a kept line.
-rtl::Text Dekodiert(std::string_view bytes, const rtl::TAnsiKodierung* ansi) {
-    rtl::Text text;
-    if (ansi != nullptr) {
-        ansi->Dekodieren(bytes, text);
-    } else {
-        rtl::Utf8Dekodieren(bytes, text);
-    }
-    return text;
-}
-rtl::Text Dekodiert(std::u16string_view einheiten, const rtl::TAnsiKodierung*) {
-    return rtl::Text(einheiten);
-}
-
-// Prints the faulty entry, or the report of the kept lines.
-template <class Z>
-TLauf Berichten(const TZeilenpruefer<Z>& pruefer, const rtl::TAnsiKodierung* ansi,
-                plattform::TPlattform& plattform, const TBerichtsangaben& angaben,
-                wk::TKonsole& konsole) {
+// Prints the faulty entry, or the report of the kept lines; `text` decodes them.
+template <class F>
+TLauf Berichten(const TZeilenpruefer& pruefer, F text, plattform::TPlattform& plattform,
+                const TBerichtsangaben& angaben, wk::TKonsole& konsole) {
     if (pruefer.Fehlerhaft()) {
-        FehlerhaftenEintragMelden(Dekodiert(pruefer.GetFehlerzeile(), ansi), konsole, plattform);
+        FehlerhaftenEintragMelden(text(pruefer.GetFehlerzeile()), konsole, plattform);
         return TLauf::Eintragsfehler;
     }
     BerichtskopfSchreiben(angaben, konsole);
     int laufnummer = 0;
     for (std::size_t k = 0; k < pruefer.TrefferCount(); ++k) {
-        BerichtszeileSchreiben(Dekodiert(pruefer.GetTreffer(k), ansi), angaben, laufnummer,
-                               konsole);
+        BerichtszeileSchreiben(text(pruefer.GetTreffer(k)), angaben, laufnummer, konsole);
     }
     BerichtsendeSchreiben(laufnummer, konsole);
     return TLauf::Bericht;
@@ -359,14 +369,26 @@ TLauf Durchlaufen(plattform::TPlattform& plattform, const TBerichtsangaben& anga
     }
     leser.Ende();
     if (!leser.Dekodierbar()) return TLauf::Ladefehler;
-    if (leser.IstUtf16()) {
-        return Berichten(leser.GetEinheiten(), nullptr, plattform, angaben, konsole);
+    const TZeilenpruefer& pruefer = leser.GetPruefer();
+    if (leser.IstUtf16()) return Berichten(pruefer, EinheitenAusBytes, plattform, angaben, konsole);
+    if (!leser.IstAnsi()) {
+        auto utf8 = [](std::string_view bytes) {
+            rtl::Text text;
+            rtl::Utf8Dekodieren(bytes, text);
+            return text;
+        };
+        return Berichten(pruefer, utf8, plattform, angaben, konsole);
     }
-    if (!leser.IstAnsi()) return Berichten(leser.GetBytes(), nullptr, plattform, angaben, konsole);
     // A code page with two-byte characters may hide '|' or a line break inside them: such a
     // file is decoded whole first.
-    if (!plattform.Ansi().AsciiTreu()) return ListeAbarbeiten(plattform, angaben, konsole);
-    return Berichten(leser.GetBytes(), &plattform.Ansi(), plattform, angaben, konsole);
+    const rtl::TAnsiKodierung& ansi = plattform.Ansi();
+    if (!ansi.AsciiTreu()) return ListeAbarbeiten(plattform, angaben, konsole);
+    auto achtBit = [&ansi](std::string_view bytes) {
+        rtl::Text text;
+        ansi.Dekodieren(bytes, text);
+        return text;
+    };
+    return Berichten(pruefer, achtBit, plattform, angaben, konsole);
 }
 
 }  // namespace app

@@ -10,7 +10,7 @@
 #include "app/Eintrag.h"
 #include "rtl/Kodierung.h"
 #include "rtl/Liste.h"
-#include "tests/FakePlattform.h"
+#include "tests/StueckPlattform.h"
 
 namespace {
 
@@ -162,9 +162,11 @@ void BM_Auflisten(benchmark::State& state) {
 }
 BENCHMARK(BM_Auflisten);
 
-// The whole run sequence in one pass, for each variant of the list.
+// The whole run sequence in one pass, for each variant of the list, read in pieces of the
+// size the real platform reads.
 void BM_Durchlaufen(benchmark::State& state, bench::TVariante variante) {
-    test::TFakePlattform plattform;
+    test::TStueckPlattform plattform;
+    plattform.FStueck = 65536;
     const std::string liste = bench::Liste(Personen, variante);
     plattform.FDateien[u"Daten.txt"] = liste;
     wk::TKonsole konsole(plattform);

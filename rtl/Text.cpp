@@ -4,64 +4,36 @@
 
 namespace rtl {
 
-namespace {
-
-// Blocks of eight bytes in which no unit lies below 0x0E, the range of CR and LF, are
-// skipped whole; `maske` holds the top bit and `eins` the value 1 of every unit.
-template <class Z>
-std::size_t ZeilenendeInBloecken(std::basic_string_view<Z> text, std::size_t i, std::uint64_t eins,
-                                 std::uint64_t maske) {
-    constexpr std::size_t ProBlock = sizeof(std::uint64_t) / sizeof(Z);
+std::size_t LeerzeichenUeberspringen(std::string_view text, std::size_t i) {
     const std::size_t n = text.size();
-    while (i < n) {
-        if (i + ProBlock <= n) {
-            std::uint64_t block;
-            std::memcpy(&block, text.data() + i, sizeof block);
-            if (((block - 0x0E * eins) & ~block & maske) == 0) {
-                i += ProBlock;
-                continue;
-            }
-        }
-        if (text[i] == Z('\n') || text[i] == Z('\r')) return i;
-        ++i;
-    }
-    return n;
-}
-
-// Blocks of eight bytes whose units are all blanks are skipped whole. Adding `abstand` sets
-// the top bit of every unit above U+0020 that has not got it already; `maske` holds the top
-// bit of every unit.
-template <class Z>
-std::size_t LeerInBloecken(std::basic_string_view<Z> text, std::size_t i, std::uint64_t abstand,
-                           std::uint64_t maske) {
-    constexpr std::size_t ProBlock = sizeof(std::uint64_t) / sizeof(Z);
-    const std::size_t n = text.size();
-    while (i + ProBlock <= n) {
+    while (i + 8 <= n) {
+        // Adding 0x5F sets the top bit of every byte above 0x20 that has not got it already.
         std::uint64_t block;
         std::memcpy(&block, text.data() + i, sizeof block);
-        if (((block | (block + abstand)) & maske) != 0) break;
-        i += ProBlock;
+        if (((block | (block + 0x5F5F5F5F5F5F5F5Full)) & 0x8080808080808080ull) != 0) break;
+        i += 8;
     }
     while (i < n && IstLeerzeichen(text[i])) ++i;
     return i;
 }
 
-}  // namespace
-
-std::size_t LeerzeichenUeberspringen(std::string_view text, std::size_t i) {
-    return LeerInBloecken(text, i, 0x5F5F5F5F5F5F5F5Full, 0x8080808080808080ull);
-}
-
-std::size_t LeerzeichenUeberspringen(std::u16string_view text, std::size_t i) {
-    return LeerInBloecken(text, i, 0x7FDF7FDF7FDF7FDFull, 0x8000800080008000ull);
-}
-
 std::size_t ZeilenendeSuchen(std::string_view text, std::size_t i) {
-    return ZeilenendeInBloecken(text, i, 0x0101010101010101ull, 0x8080808080808080ull);
-}
-
-std::size_t ZeilenendeSuchen(std::u16string_view text, std::size_t i) {
-    return ZeilenendeInBloecken(text, i, 0x0001000100010001ull, 0x8000800080008000ull);
+    const char* const p = text.data();
+    const std::size_t n = text.size();
+    while (i < n) {
+        if (i + 8 <= n) {
+            // Skips the block when none of its bytes is below 0x0E, the range of CR and LF.
+            std::uint64_t block;
+            std::memcpy(&block, p + i, sizeof block);
+            if (((block - 0x0E0E0E0E0E0E0E0Eull) & ~block & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        if (p[i] == '\n' || p[i] == '\r') return i;
+        ++i;
+    }
+    return n;
 }
 
 std::size_t WortAnzahl(TextView text, char16_t trenner) {

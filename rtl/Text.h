@@ -92,14 +92,12 @@ std::size_t ZeilenendeSuchen(std::basic_string_view<Z> text, std::size_t i) {
     while (i < text.size() && text[i] != Z('\n') && text[i] != Z('\r')) ++i;
     return i;
 }
-// The same for bytes, eight at a time, and for UTF-16, four units at a time.
+// The same for bytes, eight at a time.
 std::size_t ZeilenendeSuchen(std::string_view text, std::size_t i);
-std::size_t ZeilenendeSuchen(std::u16string_view text, std::size_t i);
 
-// The position of the first unit at or after i that is no blank (see IstLeerzeichen), or the
-// text's length; bytes and UTF-16 units are tested eight bytes at a time.
+// The position of the first byte at or after i that is no blank (see IstLeerzeichen), or the
+// text's length, testing eight bytes at a time.
 std::size_t LeerzeichenUeberspringen(std::string_view text, std::size_t i);
-std::size_t LeerzeichenUeberspringen(std::u16string_view text, std::size_t i);
 
 // The number of words of text for the delimiter.
 std::size_t WortAnzahl(TextView text, char16_t trenner);

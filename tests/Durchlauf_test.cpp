@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "FakePlattform.h"
+#include "StueckPlattform.h"
 #include "app/Eintrag.h"
 #include "rtl/Kodierung.h"
 
@@ -18,24 +18,7 @@ namespace {
 
 using namespace std::string_literals;
 
-// Hands a file over in pieces of a fixed size, as a pipe or a slow disk might.
-class TStueckPlattform : public test::TFakePlattform {
-  public:
-    std::size_t FStueck = 0;  // 0: the whole file in one piece
-
-    plattform::TLesen DateiStueckweiseLesen(
-        rtl::TextView pfad,
-        const std::function<void(std::span<char>)>& verbraucher) const override {
-        std::string bytes;
-        const plattform::TLesen ergebnis = DateiLesen(pfad, bytes);
-        if (ergebnis != plattform::TLesen::Ok) return ergebnis;
-        const std::size_t stueck = FStueck == 0 ? bytes.size() : FStueck;
-        for (std::size_t i = 0; i < bytes.size(); i += stueck) {
-            verbraucher(std::span<char>(bytes).subspan(i, std::min(stueck, bytes.size() - i)));
-        }
-        return ergebnis;
-    }
-};
+using test::TStueckPlattform;
 
 struct TAusgang {
     app::TLauf Lauf;
