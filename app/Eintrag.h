@@ -37,8 +37,11 @@ class THeute {
     // The day number of the next birthday on or after today for a valid day and month of
     // birth; 29 February falls on 28 February in years that lack it.
     rtl::Tagesnummer NaechsterGeburtstag(unsigned monat, unsigned tag) const {
+        // Both years, then a choice without a jump: which one it is cannot be foreseen from
+        // one line to the next.
         const rtl::Tagesnummer diesesJahr = GeburtstagIm(0, monat, tag);
-        return diesesJahr >= FTag ? diesesJahr : GeburtstagIm(1, monat, tag);
+        const rtl::Tagesnummer naechstesJahr = GeburtstagIm(1, monat, tag);
+        return diesesJahr + (diesesJahr < FTag) * (naechstesJahr - diesesJahr);
     }
 
   private:

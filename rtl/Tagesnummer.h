@@ -13,9 +13,11 @@ using Tagesnummer = std::int32_t;
 // Gregorian rule.
 constexpr bool IstGueltigesDatum(std::int64_t jahr, std::int64_t monat, std::int64_t tag) {
     if (jahr < 1 || jahr > 9999 || monat < 1 || monat > 12 || tag < 1) return false;
-    if (monat != 2) return tag <= (monat == 4 || monat == 6 || monat == 9 || monat == 11 ? 30 : 31);
-    const bool schaltjahr = jahr % 4 == 0 && (jahr % 100 != 0 || jahr % 400 == 0);
-    return tag <= (schaltjahr ? 29 : 28);
+    // By table and arithmetic rather than by cases: in a long list, the month of one line
+    // tells nothing about the next.
+    constexpr std::int64_t Laengen[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool schaltjahr = (jahr % 4 == 0) & ((jahr % 100 != 0) | (jahr % 400 == 0));
+    return tag <= Laengen[monat] + ((monat == 2) & schaltjahr);
 }
 
 // The day number of a valid date (year 1 to 9999, month 1 to 12, day within the month by the
