@@ -51,14 +51,22 @@ erzeugen() {  # anzahl variante -> file name
   echo "$datei"
 }
 
-# Times the commands with hyperfine, their output read through a pipe; prints the median of
-# each, in seconds, one a line.
+# Times the commands with hyperfine, their output read through a pipe; prints for each, one
+# a line, the median wall time and the mean processor time (user and system), in seconds.
+# On a machine shared with others the wall time also counts the waits for a free core; the
+# processor time shows what the command itself took.
 zeiten() {
   local csv
   csv=$(mktemp)
   hyperfine -N --style basic --output=pipe "${laeufe[@]}" --export-csv "$csv" "$@" >&2
-  tail -n +2 "$csv" | awk -F, '{ print $4 }'
+  tail -n +2 "$csv" | awk -F, '{ print $4, $5 + $6 }'
   rm -f "$csv"
+}
+
+# The ratio of two lines of zeiten: "wall-time-ratio (processor-time-ratio)".
+zeitverhaeltnis() {
+  awk -v a="$1" -v b="$2" 'BEGIN { split(a, x, " "); split(b, y, " ");
+    printf "%.2f (%.2f)", x[1] / y[1], x[2] / y[2] }'
 }
 
 # Peak memory of one run, in bytes.
@@ -69,12 +77,12 @@ speicher() {
 verhaeltnis() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 ergebnisse=()
-melden() {  # label measured-ratio limit
+melden() {  # label measured-ratio limit; the first number of the ratio is judged
   local urteil=""
   if [ $kurz = 0 ]; then
-    urteil=$(awk -v m="$2" -v z="$3" 'BEGIN { print (m <= z) ? "erreicht" : "VERFEHLT" }')
+    urteil=$(awk -v m="${2%% *}" -v z="$3" 'BEGIN { print (m <= z) ? "erreicht" : "VERFEHLT" }')
   fi
-  ergebnisse+=("$(printf '%-44s %8s   <= %-5s %s' "$1" "$2" "$3" "$urteil")")
+  ergebnisse+=("$(printf '%-46s %-14s <= %-5s %s' "$1" "$2" "$3" "$urteil")")
 }
 
 modell=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //' || true)
@@ -85,7 +93,7 @@ echo "== awk: $(readlink -f "$(command -v awk)")"
 # The small list, as at a login: whole processes, the program not pinned.
 datei=$(erzeugen $klein utf8)
 mapfile -t t < <(zeiten "$programm $datei" "cat $datei")
-melden "$klein Personen: Programm / cat" "$(verhaeltnis "${t[0]}" "${t[1]}")" 2
+melden "$klein Personen: Programm / cat" "$(zeitverhaeltnis "${t[0]}" "${t[1]}")" 2
 
 # The large list in every variant, against wc -l and awk on the very same file.
 declare -A mittel groesse
@@ -95,23 +103,24 @@ for variante in utf8 utf16 cp1252 leer; do
   mittel[$variante]=${t[0]}
   groesse[$variante]=$(stat -c %s "$datei")
   if [ $variante = utf8 ]; then
-    melden "$gross Personen: Programm / awk" "$(verhaeltnis "${t[0]}" "${t[2]}")" 1.5
-    melden "$gross Personen: Programm / wc -l" "$(verhaeltnis "${t[0]}" "${t[1]}")" 5
+    melden "$gross Personen: Programm / awk" "$(zeitverhaeltnis "${t[0]}" "${t[2]}")" 1.5
+    melden "$gross Personen: Programm / wc -l" "$(zeitverhaeltnis "${t[0]}" "${t[1]}")" 5
     melden "$gross Personen: Speicher / Dateigroesse" \
       "$(verhaeltnis "$(speicher "${gepinnt[@]}" "$datei")" "${groesse[utf8]}")" 3
   fi
 done
-melden "$gross Personen: UTF-16 / UTF-8" "$(verhaeltnis "${mittel[utf16]}" "${mittel[utf8]}")" 1.3
+melden "$gross Personen: UTF-16 / UTF-8" "$(zeitverhaeltnis "${mittel[utf16]}" "${mittel[utf8]}")" 1.3
 melden "$gross Personen: Windows-1252 / UTF-8" \
-  "$(verhaeltnis "${mittel[cp1252]}" "${mittel[utf8]}")" 1.3
-melden "$gross Personen: 9/10 Leerzeilen / ohne, je Byte" \
-  "$(awk -v l="${mittel[leer]}" -v lb="${groesse[leer]}" -v u="${mittel[utf8]}" \
-    -v ub="${groesse[utf8]}" 'BEGIN { printf "%.2f", (l / lb) / (u / ub) }')" 1
+  "$(zeitverhaeltnis "${mittel[cp1252]}" "${mittel[utf8]}")" 1.3
+# Per byte: the blank lines make the file larger; the entries are the same.
+melden "$gross Personen: 9/10 Leerzeilen / ohne, je Byte" "$(zeitverhaeltnis \
+  "$(awk -v t="${mittel[leer]}" -v b="${groesse[leer]}" 'BEGIN { split(t, x, " "); print x[1] / b, x[2] / b }')" \
+  "$(awk -v t="${mittel[utf8]}" -v b="${groesse[utf8]}" 'BEGIN { split(t, x, " "); print x[1] / b, x[2] / b }')")" 1
 
 # Ten times the people.
 datei=$(erzeugen $groesser utf8)
 mapfile -t t < <(zeiten "$gepinnt_befehl $datei" "wc -l $datei" "awk -F| 'NF>1{n++} END{print n+0}' $datei")
-melden "$groesser / $gross Personen" "$(verhaeltnis "${t[0]}" "${mittel[utf8]}")" 11
+melden "$groesser / $gross Personen" "$(zeitverhaeltnis "${t[0]}" "${mittel[utf8]}")" 11
 melden "$groesser Personen: Speicher / Dateigroesse" \
   "$(verhaeltnis "$(speicher "${gepinnt[@]}" "$datei")" "$(stat -c %s "$datei")")" 3
 [ $kurz = 1 ] || rm -f "$datei"  # some 280 MB
@@ -125,6 +134,6 @@ else
 fi
 
 echo
-echo "== Verhältnisse (Median der Laufzeit)"
+echo "== Verhältnisse: Median der Wandzeit (in Klammern: Prozessorzeit), Ziel"
 printf '%s\n' "${ergebnisse[@]}"
 [ $kurz = 0 ] || echo "(kurzer Lauf mit kleinen Listen: nichts davon wird bewertet)"
