@@ -290,24 +290,34 @@ class TDateileser {
         bool weiter = true;
         while (k + 1 < n && weiter) {
             if (k + 8 <= n) {
-                // Four ASCII units above U+000B (so neither NUL nor a vertical tab) at once.
+                // Four ASCII units at once, when none of them is NUL or a vertical tab.
                 std::uint64_t block;
                 std::memcpy(&block, p + k, sizeof block);
                 if (tauschen) {
                     block = ((block & 0x00FF00FF00FF00FFull) << 8) |
                             ((block >> 8) & 0x00FF00FF00FF00FFull);
                 }
-                if ((block & 0xFF80FF80FF80FF80ull) == 0 &&
-                    ((block - 0x000C000C000C000Cull) & ~block & 0x8000800080008000ull) == 0) {
-                    for (int u = 0; u < 4; ++u) {
-                        *aus++ = static_cast<char>(block >> (16 * (Klein ? u : 3 - u)));
-                    }
+                // A unit equal to `c` makes its lane of (block ^ c) zero.
+                auto null = [](std::uint64_t x) {
+                    return ((x - 0x0001000100010001ull) & ~x & 0x8000800080008000ull) != 0;
+                };
+                if ((block & 0xFF80FF80FF80FF80ull) == 0 && !null(block) &&
+                    !null(block ^ 0x000B000B000B000Bull)) {
+                    // The four low bytes side by side, in the order of the units in memory
+                    // on either kind of machine.
+                    std::uint64_t dicht = (block | (block >> 8)) & 0x0000FFFF0000FFFFull;
+                    dicht = (dicht | (dicht >> 16)) & 0x00000000FFFFFFFFull;
+                    const auto vier = static_cast<std::uint32_t>(dicht);
+                    std::memcpy(aus, &vier, sizeof vier);
+                    aus += 4;
                     k += 8;
                     continue;
                 }
             }
-            weiter = EinheitUebernehmen(Einheit(p[k], p[k + 1]), aus);
-            k += 2;
+            // Unit by unit through the block that held something else.
+            for (const std::size_t ende = std::min(k + 8, n - n % 2); k < ende && weiter; k += 2) {
+                weiter = EinheitUebernehmen(Einheit(p[k], p[k + 1]), aus);
+            }
         }
         if (weiter && n % 2 == 1) FUngerade = p[n - 1];
         FPruefer.Weiter(std::string_view(anfang, static_cast<std::size_t>(aus - anfang)));
