@@ -160,6 +160,13 @@ TEST(Durchlauf, GleichtDemSchrittweisenLaufBeiZufallsdateien) {
         }
         SCOPED_TRACE(datei);
         Vergleichen(datei, Stichtag);
+        // The same lines in UTF-16, with units beyond ASCII, a lone surrogate and a NUL put in.
+        rtl::Text text;
+        rtl::Utf8Dekodieren(datei.substr(datei.starts_with("\xEF\xBB\xBF") ? 3 : 0), text);
+        for (const char16_t einheit : {u'\u00e9', u'\u20ac', u'\xD800', u'\v', u'\0'}) {
+            if (zufall() % 4 == 0) text.insert(zufall() % (text.size() + 1), 1, einheit);
+        }
+        Vergleichen(Utf16(text, fall % 2 == 0), Stichtag);
     }
 }
 
