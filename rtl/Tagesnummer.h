@@ -11,13 +11,16 @@ using Tagesnummer = std::int32_t;
 
 // True for a valid date: year 1 to 9999, month 1 to 12, day within the month by the
 // Gregorian rule.
+// The length of every month (from 1) in a year that is no leap year.
+inline constexpr std::int64_t Monatslaengen[13] = {0,  31, 28, 31, 30, 31, 30,
+                                                   31, 31, 30, 31, 30, 31};
+
 constexpr bool IstGueltigesDatum(std::int64_t jahr, std::int64_t monat, std::int64_t tag) {
     if (jahr < 1 || jahr > 9999 || monat < 1 || monat > 12 || tag < 1) return false;
     // By table and arithmetic rather than by cases: in a long list, the month of one line
     // tells nothing about the next.
-    constexpr std::int64_t Laengen[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool schaltjahr = (jahr % 4 == 0) & ((jahr % 100 != 0) | (jahr % 400 == 0));
-    return tag <= Laengen[monat] + ((monat == 2) & schaltjahr);
+    return tag <= Monatslaengen[monat] + ((monat == 2) & schaltjahr);
 }
 
 // The day number of a valid date (year 1 to 9999, month 1 to 12, day within the month by the
