@@ -194,28 +194,37 @@ void CodepunktAnhaengen(char32_t codepunkt, Text& ziel) {
 }
 
 void Utf8Kodieren(TextView text, std::string& ziel, char ersatz) {
+    // Never more than three bytes for a unit (a pair of surrogates gives four for two): size
+    // once, then write through a pointer.
+    const std::size_t alt = ziel.size();
+    ziel.resize(alt + 3 * text.size());
+    char* aus = ziel.data() + alt;
+    auto byte = [&aus](char32_t wert) { *aus++ = static_cast<char>(wert); };
     for (std::size_t i = 0; i < text.size();) {
+        if (text[i] < 0x80) {
+            byte(text[i++]);
+            continue;
+        }
         std::size_t laenge;
         const char32_t c = CodepunktLesen(text, i, laenge);
         i += laenge;
-        if (c < 0x80) {
-            ziel += static_cast<char>(c);
-        } else if (c < 0x800) {
-            ziel += static_cast<char>(0xC0 | (c >> 6));
-            ziel += static_cast<char>(0x80 | (c & 0x3F));
+        if (c < 0x800) {
+            byte(0xC0 | (c >> 6));
+            byte(0x80 | (c & 0x3F));
         } else if (c >= 0xD800 && c <= 0xDFFF) {
-            ziel += ersatz;
+            *aus++ = ersatz;
         } else if (c < 0x10000) {
-            ziel += static_cast<char>(0xE0 | (c >> 12));
-            ziel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            ziel += static_cast<char>(0x80 | (c & 0x3F));
+            byte(0xE0 | (c >> 12));
+            byte(0x80 | ((c >> 6) & 0x3F));
+            byte(0x80 | (c & 0x3F));
         } else {
-            ziel += static_cast<char>(0xF0 | (c >> 18));
-            ziel += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            ziel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            ziel += static_cast<char>(0x80 | (c & 0x3F));
+            byte(0xF0 | (c >> 18));
+            byte(0x80 | ((c >> 12) & 0x3F));
+            byte(0x80 | ((c >> 6) & 0x3F));
+            byte(0x80 | (c & 0x3F));
         }
     }
+    ziel.resize(static_cast<std::size_t>(aus - ziel.data()));
 }
 
 void Utf16Kodieren(TextView text, bool grossEndian, std::string& ziel) {
