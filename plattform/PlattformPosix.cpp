@@ -236,21 +236,24 @@ public:
         const TLeseschutz schutz(datei.Fd());
         if (schutz.Verweigert()) return TLesen::Fehler;
 
-        // One read more than the size says, to see the end (or a file that grew).
-        std::size_t kapazitaet = regulaer ? static_cast<std::size_t>(info.st_size) + 1 : 65536;
-        bytes.clear();
+        // A regular file is read into one buffer of its size; what comes beyond it (a file
+        // that grew, or input without a size) arrives through a small probe buffer.
+        bytes.assign(regulaer ? static_cast<std::size_t>(info.st_size) : 0, '\0');
         std::size_t gelesen = 0;
+        char probe[1 << 16];
         while (true) {
-            if (gelesen == kapazitaet) kapazitaet = std::min(2 * kapazitaet, GroessteDatei + 1);
-            bytes.resize(kapazitaet);
-            const ssize_t n = ::read(datei.Fd(), bytes.data() + gelesen, kapazitaet - gelesen);
+            const bool imPuffer = gelesen < bytes.size();
+            const ssize_t n = imPuffer ? ::read(datei.Fd(), bytes.data() + gelesen, bytes.size() - gelesen)
+                                       : ::read(datei.Fd(), probe, sizeof probe);
             if (n == 0) break;
             if (n < 0) {
                 if (errno == EINTR) continue;
                 return TLesen::Fehler;
             }
-            gelesen += static_cast<std::size_t>(n);
-            if (gelesen > GroessteDatei) return TLesen::Fehler;
+            const auto anzahl = static_cast<std::size_t>(n);
+            if (gelesen + anzahl > GroessteDatei) return TLesen::Fehler;
+            if (!imPuffer) bytes.append(probe, anzahl);
+            gelesen += anzahl;
         }
         bytes.resize(gelesen);
         return TLesen::Ok;
