@@ -14,11 +14,12 @@ namespace fs = std::filesystem;
 using rtl::Text;
 
 class PlattformPosix : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ordner = fs::temp_directory_path() /
-                 ("geburtstag-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("geburtstag-test-" +
+                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(ordner);
     }
     void TearDown() override { fs::remove_all(ordner); }
@@ -129,7 +130,7 @@ TEST_F(PlattformPosix, Programmname) {
 
 // The platform reads the locale from the environment when it is made.
 class PlattformLocale : public testing::Test {
-protected:
+  protected:
     std::unique_ptr<plattform::TPlattform> Unter(const char* locale) {
         ::setenv("LC_ALL", locale, 1);
         char name[] = "geburtstag";
@@ -151,11 +152,11 @@ protected:
 };
 
 // Missing locales fail in CI, which generates them, and are skipped elsewhere.
-#define LOCALE_NAMEN(variable, locale)                                                  \
-    const std::optional<rtl::TDatumsnamen> variable = Namen(locale);                    \
-    if (!variable) {                                                                    \
-        if (std::getenv("CI") != nullptr) FAIL() << "locale " << locale << " missing";  \
-        GTEST_SKIP() << "locale " << locale << " is not installed";                     \
+#define LOCALE_NAMEN(variable, locale)                                                 \
+    const std::optional<rtl::TDatumsnamen> variable = Namen(locale);                   \
+    if (!variable) {                                                                   \
+        if (std::getenv("CI") != nullptr) FAIL() << "locale " << locale << " missing"; \
+        GTEST_SKIP() << "locale " << locale << " is not installed";                    \
     }
 
 TEST_F(PlattformLocale, EingebauteTabelleUnterC) {
