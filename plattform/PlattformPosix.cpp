@@ -137,6 +137,7 @@ rtl::Text MultibyteDekodieren(const char* bytes) {
 class TPlattformPosix final : public TPlattform {
   public:
     TPlattformPosix(int argc, char** argv) {
+        StandardkanaeleBelegen();
         std::setlocale(LC_ALL, "");
         // A reader that goes away makes write() fail with EPIPE instead of ending the process.
         std::signal(SIGPIPE, SIG_IGN);
@@ -310,6 +311,20 @@ class TPlattformPosix final : public TPlattform {
     }
 
   private:
+    // A standard stream that was closed at start gets /dev/null, opened so that writing to
+    // it fails: otherwise the input file could be opened under its number.
+    static void StandardkanaeleBelegen() {
+        for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+            if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+                const int neu = ::open("/dev/null", O_RDONLY);
+                if (neu >= 0 && neu != fd) {
+                    ::dup2(neu, fd);
+                    ::close(neu);
+                }
+            }
+        }
+    }
+
     // The bytes to open for a path: those of the argument it came from, so that a name in
     // any encoding opens whatever the locale; otherwise its UTF-8 form.
     std::string Pfad(rtl::TextView pfad) const {
