@@ -155,13 +155,10 @@ int Starten(plattform::TPlattform& plattform) {
     wk::TKonsole konsole(plattform);
     konsole.KonsoleEinrichten();
 
-    // 3. The main program, with the critical-error boxes suppressed until it ends.
-    int status;
-    {
-        const TFehlermodus fehlermodus(plattform);
-        TProgramm programm(plattform, konsole, namen);
-        status = programm.Hauptprogramm();
-    }
+    // 3. The main program, with the critical-error boxes suppressed until the process ends.
+    const TFehlermodus fehlermodus(plattform);
+    TProgramm programm(plattform, konsole, namen);
+    int status = programm.Hauptprogramm();
 
     // What is still buffered goes out now; if it cannot, the run has failed.
     try {

@@ -140,6 +140,7 @@ rtl::Text MultibyteDekodieren(const char* bytes) {
 class TPlattformPosix final : public TPlattform {
   public:
     TPlattformPosix(int argc, char** argv) {
+        StandardkanaeleBelegen();
         std::setlocale(LC_ALL, "");
         // A reader that goes away makes write() fail with EPIPE instead of ending the process.
         std::signal(SIGPIPE, SIG_IGN);
@@ -229,40 +230,54 @@ class TPlattformPosix final : public TPlattform {
     }
 
     TLesen DateiLesen(rtl::TextView pfad, std::string& bytes) const override {
-        bytes.clear();
-        return DateiStueckweiseLesen(
-            pfad, [&bytes](std::span<char> stueck) { bytes.append(stueck.data(), stueck.size()); });
+        return Oeffnen(pfad, [&bytes](int fd, const struct stat& info) {
+            // A regular file is read into one buffer of its size; what comes beyond it (a file
+            // that grew, or input without a size) arrives through a small probe buffer.
+            bytes.assign(S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0, '\0');
+            std::size_t gelesen = 0;
+            char probe[1 << 16];
+            while (true) {
+                const bool imPuffer = gelesen < bytes.size();
+                const ssize_t n = imPuffer
+                                      ? ::read(fd, bytes.data() + gelesen, bytes.size() - gelesen)
+                                      : ::read(fd, probe, sizeof probe);
+                if (n == 0) break;
+                if (n < 0) {
+                    if (errno == EINTR) continue;
+                    return TLesen::Fehler;
+                }
+                const auto anzahl = static_cast<std::size_t>(n);
+                if (gelesen + anzahl > GroessteDatei) return TLesen::Fehler;
+                if (!imPuffer) bytes.append(probe, anzahl);
+                gelesen += anzahl;
+            }
+            bytes.resize(gelesen);
+            return TLesen::Ok;
+        });
     }
 
     TLesen DateiStueckweiseLesen(
         rtl::TextView pfad,
         const std::function<void(std::span<char>)>& verbraucher) const override {
-        const TDatei datei(::open(Pfad(pfad).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
-        if (datei.Fd() < 0) return TLesen::Fehler;
-        struct stat info {};
-        if (::fstat(datei.Fd(), &info) != 0 || S_ISDIR(info.st_mode)) return TLesen::Fehler;
-        if (S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) > GroessteDatei) {
-            return TLesen::Fehler;
-        }
-        const TLeseschutz schutz(datei.Fd());
-        if (schutz.Verweigert()) return TLesen::Fehler;
-
-        // One small buffer, used again for every piece: it stays in the processor's cache,
-        // where a buffer of the file's size would cost a page fault every few kilobytes.
-        std::vector<char> stueck(Lesestueck);
-        std::size_t gelesen = 0;
-        while (true) {
-            const ssize_t n = ::read(datei.Fd(), stueck.data(), stueck.size());
-            if (n == 0) break;
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                return TLesen::Fehler;
+        return Oeffnen(pfad, [&verbraucher](int fd, const struct stat&) {
+            // One small buffer, used again for every piece: it stays in the processor's
+            // cache, where a buffer of the file's size would cost a page fault every few
+            // kilobytes.
+            std::vector<char> stueck(Lesestueck);
+            std::size_t gelesen = 0;
+            while (true) {
+                const ssize_t n = ::read(fd, stueck.data(), stueck.size());
+                if (n == 0) break;
+                if (n < 0) {
+                    if (errno == EINTR) continue;
+                    return TLesen::Fehler;
+                }
+                gelesen += static_cast<std::size_t>(n);
+                if (gelesen > GroessteDatei) return TLesen::Fehler;
+                verbraucher(std::span<char>(stueck.data(), static_cast<std::size_t>(n)));
             }
-            gelesen += static_cast<std::size_t>(n);
-            if (gelesen > GroessteDatei) return TLesen::Fehler;
-            verbraucher(std::span<char>(stueck.data(), static_cast<std::size_t>(n)));
-        }
-        return TLesen::Ok;
+            return TLesen::Ok;
+        });
     }
 
     const rtl::TAnsiKodierung& Ansi() const override { return rtl::Windows1252(); }
@@ -314,6 +329,37 @@ class TPlattformPosix final : public TPlattform {
     }
 
   private:
+    // Opens the file for reading, as the others may read it but not write it, and hands it
+    // to `lesen` while the read lease is held: fails for a file that cannot be opened, a
+    // directory, a file of more than GroessteDatei bytes or one held open for writing.
+    template <class F>
+    TLesen Oeffnen(rtl::TextView pfad, F&& lesen) const {
+        const TDatei datei(::open(Pfad(pfad).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+        if (datei.Fd() < 0) return TLesen::Fehler;
+        struct stat info {};
+        if (::fstat(datei.Fd(), &info) != 0 || S_ISDIR(info.st_mode)) return TLesen::Fehler;
+        if (S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) > GroessteDatei) {
+            return TLesen::Fehler;
+        }
+        const TLeseschutz schutz(datei.Fd());
+        if (schutz.Verweigert()) return TLesen::Fehler;
+        return lesen(datei.Fd(), info);
+    }
+
+    // A standard stream that was closed at start gets /dev/null, opened so that writing to
+    // it fails: otherwise the input file could be opened under its number.
+    static void StandardkanaeleBelegen() {
+        for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+            if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+                const int neu = ::open("/dev/null", O_RDONLY);
+                if (neu >= 0 && neu != fd) {
+                    ::dup2(neu, fd);
+                    ::close(neu);
+                }
+            }
+        }
+    }
+
     // The bytes to open for a path: those of the argument it came from, so that a name in
     // any encoding opens whatever the locale; otherwise its UTF-8 form.
     std::string Pfad(rtl::TextView pfad) const {

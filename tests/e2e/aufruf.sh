@@ -1,0 +1,35 @@
+# The command line: help, argument errors, preview days, input file names.
+source "$(dirname "$0")/lib.sh"
+
+datei daten.txt ''
+mkdir -p "$E2E_ORDNER/daten" "$E2E_ORDNER/ordner"
+datei daten/liste.txt ''
+
+kopf_leer() {
+    cat <<TEXT
+Indatei: "$1"
+Vorschautage: $2
+
+Geburtstage (*=Heute: Mi, 02. Apr. 2025):
+Leider hat niemand in den nächsten Tagen Geburtstag!
+TEXT
+}
+
+{ e2e_hilfe; echo 'Es wurde keine Indatei angegeben!'; } | fall "keine Argumente" 2 --
+for schalter in /h /H '/?'; do
+    e2e_hilfe | fall "Hilfe mit $schalter" 0 -- "$schalter"
+done
+e2e_hilfe | fall "Schalter nach der Datei zeigt die Hilfe" 0 -- daten.txt '/?'
+{ e2e_hilfe; echo 'Der Parameter "/Hilfe" existiert nicht!'; } | fall "/hilfe ist unbekannt" 2 -- /hilfe
+{ e2e_hilfe; echo 'Es wurde keine Indatei angegeben!'; } | fall "drei Positionsargumente" 2 -- a b c
+echo 'Die Indatei "fehlt.txt" existiert nicht!' | fall "fehlende Datei" 1 -- fehlt.txt
+echo 'Die Indatei "ordner" existiert nicht!' | fall "Verzeichnis als Indatei" 1 -- ordner
+
+# Preview days: out of range or not a number gives the default of 6.
+for tage in 0 100 -3 abc; do
+    kopf_leer daten.txt 6 | fall "Vorschautage $tage" 0 -- daten.txt "$tage"
+done
+kopf_leer daten.txt 99 | fall "Vorschautage 99" 0 -- daten.txt 99
+kopf_leer daten.txt 10 | fall "Vorschautage \$A" 0 -- daten.txt '$A'
+kopf_leer daten.txt 31 | fall "Vorschautage 0x1F" 0 -- daten.txt 0x1F
+ende
