@@ -1,1 +1,101 @@
+#include "rtl/Kodierung.h"
+
 #include <gtest/gtest.h>
+
+namespace {
+
+using rtl::Text;
+
+Text Utf8(std::string_view bytes) {
+    Text text;
+    rtl::Utf8Dekodieren(bytes, text);
+    return text;
+}
+
+TEST(Utf8, GueltigkeitNachDenRegelnDesStandards) {
+    struct {
+        std::string_view Bytes;
+        bool Gueltig;
+    } const faelle[] = {
+        {"", true},
+        {"Anna | 01.02.1990\r\n", true},
+        {"M\xC3\xBCller", true},
+        {"\xE2\x82\xAC", true},
+        {"\xF0\x9F\x8E\x82", true},
+        {"\xF4\x8F\xBF\xBF", true},
+        {"\xC3", false},              // cut short
+        {"\xC3\x28", false},          // not a continuation byte
+        {"\x80", false},              // lone continuation byte
+        {"\xC0\xAF", false},          // overlong
+        {"\xE0\x80\xAF", false},      // overlong
+        {"\xED\xA0\x80", false},      // surrogate
+        {"\xF4\x90\x80\x80", false},  // above U+10FFFF
+        {"\xF8\x88\x80\x80\x80", false},
+        {"abcdefgh\xFF", false},  // after a block of ASCII
+        {"M\xFCller", false},     // Windows-1252
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(rtl::IstGueltigesUtf8(fall.Bytes), fall.Gueltig) << fall.Bytes;
+    }
+}
+
+TEST(Utf8, Dekodieren) {
+    EXPECT_EQ(Utf8("Gro\xC3\x9F \xE2\x82\xAC"), u"Groß €");
+    EXPECT_EQ(Utf8("\xF0\x9F\x8E\x82"), u"\U0001F382");
+    EXPECT_EQ(Utf8("a\xFF"
+                   "b"),
+              u"a\uFFFDb");
+    Text anfang = u"x";
+    rtl::Utf8Dekodieren("y", anfang);
+    EXPECT_EQ(anfang, u"xy");
+}
+
+TEST(Utf16, DekodierenInBeidenBytefolgen) {
+    Text le, be;
+    rtl::Utf16Dekodieren(std::string_view("A\0\xE4\0<\xD8\x82\xDF", 8), false, le);
+    rtl::Utf16Dekodieren(std::string_view("\0A\0\xE4\xD8<\xDF\x82", 8), true, be);
+    EXPECT_EQ(le, u"Aä\U0001F382");
+    EXPECT_EQ(be, le);
+    Text ungerade;
+    rtl::Utf16Dekodieren(std::string_view("A\0B", 3), false, ungerade);
+    EXPECT_EQ(ungerade, u"A");
+}
+
+TEST(Windows1252, JedesByteDekodiert) {
+    std::string alle;
+    for (int b = 0; b < 256; ++b) alle += static_cast<char>(b);
+    Text text;
+    rtl::Windows1252().Dekodieren(alle, text);
+    ASSERT_EQ(text.size(), 256u);
+    EXPECT_EQ(text[0x41], u'A');
+    EXPECT_EQ(text[0x80], u'\u20AC');
+    EXPECT_EQ(text[0x9F], u'\u0178');
+    EXPECT_EQ(text[0xE4], u'ä');
+    EXPECT_EQ(text[0xDF], u'ß');
+    for (int undefiniert : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
+        EXPECT_EQ(text[undefiniert], static_cast<char16_t>(undefiniert));
+    }
+}
+
+TEST(Kodieren, RundreiseUndErsatz) {
+    const Text text = u"Jänner ż € \U0001F382";
+    std::string utf8, le, be;
+    rtl::Utf8Kodieren(text, utf8);
+    rtl::Utf16Kodieren(text, false, le);
+    rtl::Utf16Kodieren(text, true, be);
+    EXPECT_EQ(Utf8(utf8), text);
+    Text zurueckLe, zurueckBe;
+    rtl::Utf16Dekodieren(le, false, zurueckLe);
+    rtl::Utf16Dekodieren(be, true, zurueckBe);
+    EXPECT_EQ(zurueckLe, text);
+    EXPECT_EQ(zurueckBe, text);
+
+    std::string einsam;
+    rtl::Utf8Kodieren(
+        u"a\xD800"
+        "b\xDC00",
+        einsam);
+    EXPECT_EQ(einsam, "a?b?");
+}
+
+}  // namespace
