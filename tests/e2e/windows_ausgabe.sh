@@ -1,5 +1,6 @@
 # Output on Windows: to a pipe just as to a file, in the ANSI code page with CR LF, where
-# characters that code page lacks are converted the system's way; the date names of de-DE.
+# characters that code page lacks are converted the system's way; the date names of de-DE;
+# output that cannot be written makes the run fail.
 source "$(dirname "$0")/lib.sh"
 
 datei liste.txt 'Bożena | 02.04.1980\r\nJörg | 03.01.1970\r\nMärz | 31.03.2000\r\n'
@@ -37,4 +38,9 @@ Geburtstage (*=Heute: So, 30. Mär. 2025):
 1. März: Fr, 31. Mär. 2000 (In 1 Tag 25 Jahre)
 TEXT
 done
+
+# A full disk: nothing arrives, and the run has failed.
+echo '"$@" >/dev/full' >"$E2E_ORDNER/.voll"
+E2E_STARTER="bash $E2E_ORDNER/.voll $starter"
+fall "volle Platte" 1 --ohne-kopf -- '/?' </dev/null
 ende
