@@ -423,6 +423,19 @@ TEST(Plattform, DateienOhneMarkeSindInDerAnsiCodepage) {
     EXPECT_EQ(text, u"\u00E4\u20AC\u0081\u00FF");
 }
 
+// Every byte decodes as the system's own conversion of its ANSI code page decodes it.
+TEST(Plattform, AnsiDekodiertWieDasSystem) {
+    std::string bytes;
+    for (int b = 1; b < 256; ++b) bytes += static_cast<char>(b);
+    std::wstring system(bytes.size(), L'\0');
+    system.resize(static_cast<std::size_t>(
+        ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()),
+                              system.data(), static_cast<int>(system.size()))));
+    rtl::Text text;
+    Plattform()->Ansi().Dekodieren(bytes, text);
+    EXPECT_EQ(text, rtl::Text(system.begin(), system.end()));
+}
+
 rtl::Text Benutzergebietsschema() {
     wchar_t name[LOCALE_NAME_MAX_LENGTH];
     const int laenge = ::GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH);
