@@ -22,10 +22,10 @@ printf 'Anna Müller | 02.04.1980\r\nJörg Groß | 05.04.1975\r\nZoë | 10.04.19
 { printf '\xFF\xFE'; iconv -f UTF-8 -t UTF-16LE "$E2E_ORDNER/.text"; } >"$E2E_ORDNER/utf16le.txt"
 { printf '\xFE\xFF'; iconv -f UTF-8 -t UTF-16BE "$E2E_ORDNER/.text"; } >"$E2E_ORDNER/utf16be.txt"
 datei tabulator.txt 'Anna M\xC3\xBCller\v02.04.1980\nJ\xC3\xB6rg Gro\xC3\x9F\v\v05.04.1975\n'
-datei nul.txt 'Anna M\xC3\xBCller | 02.04.1980\nJ\xC3\xB6rg Gro\xC3\x9F | 05.04.1975\n\0Kaputt\n'
+datei mit-nul.txt 'Anna M\xC3\xBCller | 02.04.1980\nJ\xC3\xB6rg Gro\xC3\x9F | 05.04.1975\n\0Kaputt\n'
 datei leerzeilen.txt '\n \r\n\tAnna M\xC3\xBCller | 02.04.1980\n\n\n  \nJ\xC3\xB6rg Gro\xC3\x9F | 05.04.1975\n\n'
 
-for name in utf8 utf8-bom cp1252 gemischt utf16le utf16be tabulator nul leerzeilen; do
+for name in utf8 utf8-bom cp1252 gemischt utf16le utf16be tabulator mit-nul leerzeilen; do
     bericht "$name.txt" | fall "gleiche Zeilen aus $name.txt" 0 -- "$name.txt"
 done
 
