@@ -5,16 +5,6 @@ datei daten.txt ''
 mkdir -p "$E2E_ORDNER/daten" "$E2E_ORDNER/ordner"
 datei daten/liste.txt ''
 
-kopf_leer() {
-    cat <<TEXT
-Indatei: "$1"
-Vorschautage: $2
-
-Geburtstage (*=Heute: Mi, 02. Apr. 2025):
-Leider hat niemand in den nächsten Tagen Geburtstag!
-TEXT
-}
-
 { e2e_hilfe; echo 'Es wurde keine Indatei angegeben!'; } | fall "keine Argumente" 2 --
 for schalter in /h /H '/?'; do
     e2e_hilfe | fall "Hilfe mit $schalter" 0 -- "$schalter"
@@ -27,9 +17,9 @@ echo 'Die Indatei "ordner" existiert nicht!' | fall "Verzeichnis als Indatei" 1 
 
 # Preview days: out of range or not a number gives the default of 6.
 for tage in 0 100 -3 abc; do
-    kopf_leer daten.txt 6 | fall "Vorschautage $tage" 0 -- daten.txt "$tage"
+    e2e_niemand daten.txt 6 | fall "Vorschautage $tage" 0 -- daten.txt "$tage"
 done
-kopf_leer daten.txt 99 | fall "Vorschautage 99" 0 -- daten.txt 99
-kopf_leer daten.txt 10 | fall "Vorschautage \$A" 0 -- daten.txt '$A'
-kopf_leer daten.txt 31 | fall "Vorschautage 0x1F" 0 -- daten.txt 0x1F
+e2e_niemand daten.txt 99 | fall "Vorschautage 99" 0 -- daten.txt 99
+e2e_niemand daten.txt 10 | fall "Vorschautage \$A" 0 -- daten.txt '$A'
+e2e_niemand daten.txt 31 | fall "Vorschautage 0x1F" 0 -- daten.txt 0x1F
 ende

@@ -3,11 +3,8 @@
 source "$(dirname "$0")/lib.sh"
 
 bericht() {
+    e2e_berichtskopf "$1"
     cat <<TEXT
-Indatei: "$1"
-Vorschautage: 6
-
-Geburtstage (*=Heute: Mi, 02. Apr. 2025):
 *1. Anna Müller: Mi, 02. Apr. 1980 (Heute 45 Jahre)
 2. Jörg Groß: Sa, 05. Apr. 1975 (In 3 Tagen 50 Jahre)
 TEXT
@@ -31,24 +28,13 @@ done
 
 # A UTF-8 file without mark is read as UTF-8, not as two characters per umlaut.
 datei ohne-bom.txt 'J\xC3\xB6rg | 02.04.1980\n'
-cat <<TEXT | fall "UTF-8 ohne Marke" 0 -- ohne-bom.txt
-Indatei: "ohne-bom.txt"
-Vorschautage: 6
-
-Geburtstage (*=Heute: Mi, 02. Apr. 2025):
-*1. Jörg: Mi, 02. Apr. 1980 (Heute 45 Jahre)
-TEXT
+{ e2e_berichtskopf ohne-bom.txt; echo '*1. Jörg: Mi, 02. Apr. 1980 (Heute 45 Jahre)'; } |
+    fall "UTF-8 ohne Marke" 0 -- ohne-bom.txt
 
 datei leer.txt ''
 datei nur-leerzeilen.txt '\r\n \r\n\t\n'
 for name in leer nur-leerzeilen; do
-    cat <<TEXT | fall "$name.txt findet niemanden" 0 -- "$name.txt"
-Indatei: "$name.txt"
-Vorschautage: 6
-
-Geburtstage (*=Heute: Mi, 02. Apr. 2025):
-Leider hat niemand in den nächsten Tagen Geburtstag!
-TEXT
+    e2e_niemand "$name.txt" | fall "$name.txt findet niemanden" 0 -- "$name.txt"
 done
 
 # Load failures.
@@ -85,11 +71,5 @@ faulty erhalten 'Anna | 01.02.1990\nBernd |\t01.02.\t\n' 'Bernd |\t01.02.\t'
 
 # Sound entries in unusual shapes; none of them falls into the window.
 datei gesund.txt 'Anna | 1.2.1990\nAnna|01.02.1990\nAnna || 01 . 02 . 1990\n|Anna|01.02.1990|\nAnna | 01.02.1990.7\nAnna | 29.02.2000\nAnna | +1.$2.0x7C6\n'
-cat <<TEXT | fall "ungewohnte, aber gesunde Einträge" 0 -- gesund.txt
-Indatei: "gesund.txt"
-Vorschautage: 6
-
-Geburtstage (*=Heute: Mi, 02. Apr. 2025):
-Leider hat niemand in den nächsten Tagen Geburtstag!
-TEXT
+e2e_niemand gesund.txt | fall "ungewohnte, aber gesunde Einträge" 0 -- gesund.txt
 ende

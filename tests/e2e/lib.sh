@@ -57,6 +57,19 @@ Beispiel2: $E2E_PROGRAMM Daten.txt 9
 TEXT
 }
 
+# The report's header for the file $1 with $2 preview days (default 6) on the day $3 (default
+# the usual day of the cases, Wednesday 2 April 2025).
+e2e_berichtskopf() {
+    printf 'Indatei: "%s"\nVorschautage: %s\n\nGeburtstage (*=Heute: %s):\n' \
+        "$1" "${2:-6}" "${3:-Mi, 02. Apr. 2025}"
+}
+
+# A whole report in which nobody has a birthday; the same arguments.
+e2e_niemand() {
+    e2e_berichtskopf "$@"
+    echo 'Leider hat niemand in den nächsten Tagen Geburtstag!'
+}
+
 datei() {
     printf "$2" >"$E2E_ORDNER/$1"
 }

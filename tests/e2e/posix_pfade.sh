@@ -8,13 +8,8 @@ datei 'Müller.txt' 'Anna | 02.04.1980\n'
 datei 'a|b.txt' 'Anna | 02.04.1980\n'
 
 bericht() {
-    cat <<TEXT
-Indatei: "$1"
-Vorschautage: 6
-
-Geburtstage (*=Heute: Mi, 02. Apr. 2025):
-*1. Anna: Mi, 02. Apr. 1980 (Heute 45 Jahre)
-TEXT
+    e2e_berichtskopf "$1"
+    echo '*1. Anna: Mi, 02. Apr. 1980 (Heute 45 Jahre)'
 }
 
 bericht daten/liste.txt | fall "relativer Pfad mit /" 0 -- daten/liste.txt

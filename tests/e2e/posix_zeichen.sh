@@ -16,13 +16,7 @@ datei nur-z.txt 'Anna \xC5\xBC 01.02.1990\n'
 echo 'Fehlerhafter Eintrag: "Anna ż 01.02.1990"' | fall "nur ż trennt nicht" 1 -- nur-z.txt
 
 datei Rożnów.txt ''
-cat <<TEXT | fall "Rożnów.txt ist ein Dateiname" 0 -- Rożnów.txt
-Indatei: "Rożnów.txt"
-Vorschautage: 6
-
-Geburtstage (*=Heute: Mi, 02. Apr. 2025):
-Leider hat niemand in den nächsten Tagen Geburtstag!
-TEXT
+e2e_niemand Rożnów.txt | fall "Rożnów.txt ist ein Dateiname" 0 -- Rożnów.txt
 
 # U+012E is not a full stop.
 datei punkt.txt 'Anna | 01\xC4\xAE02.1990\n'

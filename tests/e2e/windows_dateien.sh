@@ -15,13 +15,8 @@ ln -s ordner "$E2E_ORDNER/ordnerverweis"
 ln -s fehlt.txt "$E2E_ORDNER/kaputt.txt"
 
 bericht() {
-    cat <<TEXT
-Indatei: "$1"
-Vorschautage: 6
-
-Geburtstage (*=Heute: Mi, 02. Apr. 2025):
-*1. Anna: Mi, 02. Apr. 1980 (Heute 45 Jahre)
-TEXT
+    e2e_berichtskopf "$1"
+    echo '*1. Anna: Mi, 02. Apr. 1980 (Heute 45 Jahre)'
 }
 fehlt() { echo "Die Indatei \"$1\" existiert nicht!"; }
 
