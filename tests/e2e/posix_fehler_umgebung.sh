@@ -201,7 +201,8 @@ done
 
 # A report of far more than a pipe holds; the reader leaves after two lines. The program must
 # neither die of SIGPIPE (status 141) nor hang, and ends with 1.
-for ((i = 0; i < 40000; i++)); do echo 'Anna | 02.04.1980'; done >"$E2E_ORDNER/viele.txt"
+# (6000 lines of about 48 bytes: several times a pipe's 64 KiB.)
+for ((i = 0; i < 6000; i++)); do echo 'Anna | 02.04.1980'; done >"$E2E_ORDNER/viele.txt"
 printf '\ngeburtstag V1.01 (D10.3)\n' |
     gestoert --ausgabe rohr -- "Leser schliesst die Pipe frueh" 1 --ohne-kopf -- viele.txt 99
 
