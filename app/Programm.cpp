@@ -23,14 +23,14 @@ constexpr rtl::TextView HilfeH = u"/H";
 
 // Suppresses the critical-error boxes for as long as it lives.
 class TFehlermodus {
-public:
+  public:
     explicit TFehlermodus(plattform::TPlattform& plattform)
         : FPlattform(plattform), FAlterFehlermodus(plattform.FehlermodusSetzen()) {}
     ~TFehlermodus() { FPlattform.FehlermodusWiederherstellen(FAlterFehlermodus); }
     TFehlermodus(const TFehlermodus&) = delete;
     TFehlermodus& operator=(const TFehlermodus&) = delete;
 
-private:
+  private:
     plattform::TPlattform& FPlattform;
     unsigned FAlterFehlermodus;
 };
@@ -86,18 +86,17 @@ void TProgramm::HilfeAnzeigen(bool fehler) {
     FKonsole.SchreibeZeile(
         rtl::Formatieren(u"Syntax: %s <Indatei> [Tage] [%s|%s]", {name, HilfeFrage, HilfeH}));
     FKonsole.SchreibeZeile(u"");
-    FKonsole.SchreibeZeile(rtl::Formatieren(
-        u"%s     =  In dieser Datei stehen alle Namen mit Geburtstagsdatum.\r\n"
-        u"               Format: \"Name | TT.MM.JJJJ\" + Zeilenschaltung",
-        {u"Indatei"}));
+    FKonsole.SchreibeZeile(
+        rtl::Formatieren(u"%s     =  In dieser Datei stehen alle Namen mit Geburtstagsdatum.\r\n"
+                         u"               Format: \"Name | TT.MM.JJJJ\" + Zeilenschaltung",
+                         {u"Indatei"}));
     FKonsole.SchreibeZeile(rtl::Formatieren(u"%s        =  Anzahl Vorschautage (Standard: %d).",
                                             {u"Tage", StandardVorschautage}));
     FKonsole.SchreibeZeile(
         rtl::Formatieren(u"%s oder %s  =  Zeigt diese Hilfe.", {HilfeFrage, HilfeH}));
     FKonsole.SchreibeZeile(u"");
     FKonsole.SchreibeZeile(rtl::Formatieren(u"Beispiel1: %s %s", {name, u"Daten.txt"}));
-    FKonsole.SchreibeZeile(
-        rtl::Formatieren(u"Beispiel2: %s %s %s", {name, u"Daten.txt", u"9"}));
+    FKonsole.SchreibeZeile(rtl::Formatieren(u"Beispiel2: %s %s %s", {name, u"Daten.txt", u"9"}));
     FKonsole.SchreibeZeile(u"");
 }
 
@@ -160,13 +159,10 @@ int Starten(plattform::TPlattform& plattform) {
     wk::TKonsole konsole(plattform);
     konsole.KonsoleEinrichten();
 
-    // 3. The main program, with the critical-error boxes suppressed until it ends.
-    int status;
-    {
-        const TFehlermodus fehlermodus(plattform);
-        TProgramm programm(plattform, konsole, namen);
-        status = programm.Hauptprogramm();
-    }
+    // 3. The main program, with the critical-error boxes suppressed until the process ends.
+    const TFehlermodus fehlermodus(plattform);
+    TProgramm programm(plattform, konsole, namen);
+    int status = programm.Hauptprogramm();
 
     // What is still buffered goes out now; if it cannot, the run has failed.
     try {

@@ -12,9 +12,9 @@
 namespace app {
 
 // Exit statuses.
-constexpr int ExitOk = 0;           // report or requested help printed
-constexpr int ExitFehler = 1;       // input file missing, unreadable or faulty; any failure
-constexpr int ExitAufruffehler = 2; // unknown switch, no input file, too many arguments
+constexpr int ExitOk = 0;            // report or requested help printed
+constexpr int ExitFehler = 1;        // input file missing, unreadable or faulty; any failure
+constexpr int ExitAufruffehler = 2;  // unknown switch, no input file, too many arguments
 
 // What the evaluation of the command line found.
 enum class TAuswertung { Indatei, Hilfe, Aufruffehler, IndateiFehlt };
@@ -23,7 +23,7 @@ enum class TAuswertung { Indatei, Hilfe, Aufruffehler, IndateiFehlt };
 enum class TLauf { Bericht, Ladefehler, Eintragsfehler };
 
 class TProgramm {
-public:
+  public:
     TProgramm(plattform::TPlattform& plattform, wk::TKonsole& konsole,
               const rtl::TDatumsnamen& namen)
         : FPlattform(plattform), FKonsole(konsole), FNamen(namen) {}
@@ -40,7 +40,7 @@ public:
     const rtl::Text& GetIndatei() const { return FIndatei; }
     std::int32_t GetVorschautage() const { return FVorschautage; }
 
-private:
+  private:
     void FehlerzeileSchreiben(rtl::TextView art, rtl::TextView meldung);
 
     plattform::TPlattform& FPlattform;

@@ -8,7 +8,7 @@
 namespace wk {
 
 class TKonsole {
-public:
+  public:
     explicit TKonsole(plattform::TPlattform& plattform) : FPlattform(plattform) {}
 
     // Prepares standard output and standard input of a console; runs once at start-up.
@@ -24,7 +24,7 @@ public:
     // the year range; the addresses.
     void ProgrammKopf(rtl::TextView jahre, rtl::TextView version);
 
-private:
+  private:
     plattform::TPlattform& FPlattform;
     rtl::Text FZeile;  // reused, so that writing a line allocates nothing
 };

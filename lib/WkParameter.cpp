@@ -64,7 +64,8 @@ void TParamClass::Aufteilen(const std::vector<plattform::TArgument>& woerter,
                 return;
             }
             if (parameterInGbS && stueck.size() > 1) {
-                stueck.replace(1, 1, FPlattform.Grossbuchstaben(rtl::TextView(stueck).substr(1, 1)));
+                stueck.replace(1, 1,
+                               FPlattform.Grossbuchstaben(rtl::TextView(stueck).substr(1, 1)));
             }
             FParameter.push_back(std::move(stueck));
         };

@@ -21,11 +21,12 @@ std::vector<plattform::TArgument> ParameterListe(rtl::TextView text);
 std::vector<plattform::TArgument> ParameterListe(const plattform::TPlattform& plattform);
 
 class TParamClass {
-public:
+  public:
     // Sorts `parameters`, or the command line's words when it is empty. With
     // `parameterInGbS` the letter after a switch character is upper-cased.
-    TParamClass(const plattform::TPlattform& plattform, std::vector<plattform::TArgument> parameters,
-                const TCharSet& parameterzeichen, bool parameterInGbS);
+    TParamClass(const plattform::TPlattform& plattform,
+                std::vector<plattform::TArgument> parameters, const TCharSet& parameterzeichen,
+                bool parameterInGbS);
 
     // Index counts from 1; outside 1 to the count the result is an empty text.
     rtl::Text GetDateien(int index) const { return Element(FDateien, index); }
@@ -33,7 +34,7 @@ public:
     int DateienCount() const { return static_cast<int>(FDateien.size()); }
     int ParameterCount() const { return static_cast<int>(FParameter.size()); }
 
-private:
+  private:
     static rtl::Text Element(const std::vector<rtl::Text>& liste, int index);
     void Aufteilen(const std::vector<plattform::TArgument>& woerter,
                    const TCharSet& parameterzeichen, bool parameterInGbS);

@@ -30,7 +30,7 @@ enum class TLesen {
 };
 
 class TPlattform {
-public:
+  public:
     virtual ~TPlattform() = default;
 
     // The arguments after the program name, in order.

@@ -47,7 +47,7 @@ rtl::Text ArgumentDekodieren(std::string_view bytes) {
 
 // A file descriptor, closed when it goes.
 class TDatei {
-public:
+  public:
     explicit TDatei(int fd) : FFd(fd) {}
     ~TDatei() {
         if (FFd >= 0) ::close(FFd);
@@ -56,14 +56,14 @@ public:
     TDatei& operator=(const TDatei&) = delete;
     int Fd() const { return FFd; }
 
-private:
+  private:
     int FFd;
 };
 
 // A read lease on an open file: nobody may open it for writing while it is held. Where the
 // system grants no leases at all, reading goes on without one.
 class TLeseschutz {
-public:
+  public:
     explicit TLeseschutz(int fd) : FFd(fd) {
         // A writer that opens the file breaks the lease with SIGIO, which would end the
         // process; the lease is given back right after reading anyway.
@@ -83,7 +83,7 @@ public:
     // True when another process holds the file open for writing.
     bool Verweigert() const { return FVerweigert; }
 
-private:
+  private:
     int FFd;
     bool FGehalten = false;
     bool FVerweigert = false;
@@ -91,8 +91,9 @@ private:
 
 // A locale object made current for this thread while it lives.
 class TLocaleWahl {
-public:
-    TLocaleWahl(int kategorien, const char* name) : FLocale(::newlocale(kategorien, name, nullptr)) {
+  public:
+    TLocaleWahl(int kategorien, const char* name)
+        : FLocale(::newlocale(kategorien, name, nullptr)) {
         if (FLocale != nullptr) FAlt = ::uselocale(FLocale);
     }
     ~TLocaleWahl() {
@@ -104,7 +105,7 @@ public:
     TLocaleWahl& operator=(const TLocaleWahl&) = delete;
     bool Ok() const { return FLocale != nullptr; }
 
-private:
+  private:
     locale_t FLocale;
     locale_t FAlt = nullptr;
 };
@@ -134,16 +135,17 @@ rtl::Text MultibyteDekodieren(const char* bytes) {
 }
 
 class TPlattformPosix final : public TPlattform {
-public:
+  public:
     TPlattformPosix(int argc, char** argv) {
+        StandardkanaeleBelegen();
         std::setlocale(LC_ALL, "");
         // A reader that goes away makes write() fail with EPIPE instead of ending the process.
         std::signal(SIGPIPE, SIG_IGN);
         FAufTerminal = ::isatty(STDOUT_FILENO) == 1;
         FSignalAufTerminal = ::isatty(STDERR_FILENO) == 1;
         const char* zeichensatz = ::nl_langinfo(CODESET);
-        FUtf8Ausgabe = IstCLocale(std::setlocale(LC_CTYPE, nullptr)) ||
-                       std::strcmp(zeichensatz, "UTF-8") == 0;
+        FUtf8Ausgabe =
+            IstCLocale(std::setlocale(LC_CTYPE, nullptr)) || std::strcmp(zeichensatz, "UTF-8") == 0;
         for (int i = 1; i < argc; ++i) FArgumente.emplace_back(argv[i]);
         if (argc > 0 && argv[0] != nullptr) FArgument0 = argv[0];
         // Upper-casing follows the locale; the C locale knows only ASCII, so C.UTF-8 stands in.
@@ -205,8 +207,8 @@ public:
     void Leeren() override {
         std::size_t geschrieben = 0;
         while (geschrieben < FPuffer.size()) {
-            const ssize_t n = ::write(STDOUT_FILENO, FPuffer.data() + geschrieben,
-                                      FPuffer.size() - geschrieben);
+            const ssize_t n =
+                ::write(STDOUT_FILENO, FPuffer.data() + geschrieben, FPuffer.size() - geschrieben);
             if (n >= 0) {
                 geschrieben += static_cast<std::size_t>(n);
             } else if (errno != EINTR) {
@@ -236,21 +238,25 @@ public:
         const TLeseschutz schutz(datei.Fd());
         if (schutz.Verweigert()) return TLesen::Fehler;
 
-        // One read more than the size says, to see the end (or a file that grew).
-        std::size_t kapazitaet = regulaer ? static_cast<std::size_t>(info.st_size) + 1 : 65536;
-        bytes.clear();
+        // A regular file is read into one buffer of its size; what comes beyond it (a file
+        // that grew, or input without a size) arrives through a small probe buffer.
+        bytes.assign(regulaer ? static_cast<std::size_t>(info.st_size) : 0, '\0');
         std::size_t gelesen = 0;
+        char probe[1 << 16];
         while (true) {
-            if (gelesen == kapazitaet) kapazitaet = std::min(2 * kapazitaet, GroessteDatei + 1);
-            bytes.resize(kapazitaet);
-            const ssize_t n = ::read(datei.Fd(), bytes.data() + gelesen, kapazitaet - gelesen);
+            const bool imPuffer = gelesen < bytes.size();
+            const ssize_t n =
+                imPuffer ? ::read(datei.Fd(), bytes.data() + gelesen, bytes.size() - gelesen)
+                         : ::read(datei.Fd(), probe, sizeof probe);
             if (n == 0) break;
             if (n < 0) {
                 if (errno == EINTR) continue;
                 return TLesen::Fehler;
             }
-            gelesen += static_cast<std::size_t>(n);
-            if (gelesen > GroessteDatei) return TLesen::Fehler;
+            const auto anzahl = static_cast<std::size_t>(n);
+            if (gelesen + anzahl > GroessteDatei) return TLesen::Fehler;
+            if (!imPuffer) bytes.append(probe, anzahl);
+            gelesen += anzahl;
         }
         bytes.resize(gelesen);
         return TLesen::Ok;
@@ -304,7 +310,21 @@ public:
         return gross;
     }
 
-private:
+  private:
+    // A standard stream that was closed at start gets /dev/null, opened so that writing to
+    // it fails: otherwise the input file could be opened under its number.
+    static void StandardkanaeleBelegen() {
+        for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+            if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+                const int neu = ::open("/dev/null", O_RDONLY);
+                if (neu >= 0 && neu != fd) {
+                    ::dup2(neu, fd);
+                    ::close(neu);
+                }
+            }
+        }
+    }
+
     // The bytes to open for a path: those of the argument it came from, so that a name in
     // any encoding opens whatever the locale; otherwise its UTF-8 form.
     std::string Pfad(rtl::TextView pfad) const {

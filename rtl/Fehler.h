@@ -10,23 +10,22 @@
 namespace rtl {
 
 class EFehler : public std::exception {
-public:
+  public:
     EFehler(Text art, Text meldung) : FArt(std::move(art)), FMeldung(std::move(meldung)) {}
 
     const Text& GetArt() const { return FArt; }
     const Text& GetMeldung() const { return FMeldung; }
     const char* what() const noexcept override { return "EFehler"; }
 
-private:
+  private:
     Text FArt;
     Text FMeldung;
 };
 
 // Writing to standard output failed.
 class EEinAusgabeFehler : public EFehler {
-public:
-    explicit EEinAusgabeFehler(Text meldung)
-        : EFehler(u"EEinAusgabeFehler", std::move(meldung)) {}
+  public:
+    explicit EEinAusgabeFehler(Text meldung) : EFehler(u"EEinAusgabeFehler", std::move(meldung)) {}
 };
 
 }  // namespace rtl

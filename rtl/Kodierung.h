@@ -41,7 +41,7 @@ void CodepunktAnhaengen(char32_t codepunkt, Text& ziel);
 
 // The decoding of files without a byte-order mark: the system's 8-bit code page.
 class TAnsiKodierung {
-public:
+  public:
     virtual ~TAnsiKodierung() = default;
     virtual void Dekodieren(std::string_view bytes, Text& ziel) const = 0;
 };

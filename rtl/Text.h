@@ -15,7 +15,9 @@ using Text = std::u16string;
 using TextView = std::u16string_view;
 
 // True for every character that trimming removes: U+0020 and below.
-constexpr bool IstLeerzeichen(char16_t c) { return c <= u' '; }
+constexpr bool IstLeerzeichen(char16_t c) {
+    return c <= u' ';
+}
 
 // Removes every leading and trailing character up to U+0020.
 TextView Trimmen(TextView text);
@@ -35,7 +37,7 @@ TextView Wort(std::size_t k, TextView text, char16_t trenner);
 
 // One value for a "%s" or "%d" of a message template.
 class TArgument {
-public:
+  public:
     TArgument(TextView text) : FText(text) {}
     TArgument(const char16_t* text) : FText(text) {}
     TArgument(const Text& text) : FText(text) {}
@@ -46,7 +48,7 @@ public:
     TextView GetText() const { return FText; }
     std::int64_t GetZahl() const { return FZahl; }
 
-private:
+  private:
     TextView FText;
     bool FIstZahl = false;
     std::int64_t FZahl = 0;

@@ -12,7 +12,7 @@
 namespace test {
 
 class TFakePlattform : public plattform::TPlattform {
-public:
+  public:
     // Arguments as the splitter receives them; none is taken whole.
     void ArgumenteSetzen(std::initializer_list<rtl::TextView> argumente) {
         FArgumente.clear();
@@ -21,9 +21,9 @@ public:
 
     std::vector<plattform::TArgument> FArgumente;
     rtl::Text FProgrammname = u"geburtstag";
-    std::map<rtl::Text, std::string> FDateien;      // existing files and their bytes
-    std::set<rtl::Text> FVerzeichnisse;             // existing directories
-    std::set<rtl::Text> FUnlesbar;                  // files that exist but cannot be read
+    std::map<rtl::Text, std::string> FDateien;  // existing files and their bytes
+    std::set<rtl::Text> FVerzeichnisse;         // existing directories
+    std::set<rtl::Text> FUnlesbar;              // files that exist but cannot be read
     std::chrono::year_month_day FHeute{std::chrono::year{2025}, std::chrono::April,
                                        std::chrono::day{2}};
     rtl::TDatumsnamen FNamen = rtl::DeutscheDatumsnamen();

@@ -49,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 29 February falls on 28 February in years without it.
         TAuswertungsFall{u"Anna | 29.02.2000", Tag(2026, 2, 28), Tag(2000, 2, 29), 2000},
         TAuswertungsFall{u"Emil | 05.04.2030", Tag(2025, 4, 5), Tag(2030, 4, 5), 2030},
-        TAuswertungsFall{u"Anna | 01.02", 0, 0, 0},
-        TAuswertungsFall{u"Anna | 00.02.1990", 0, 0, 0},
+        TAuswertungsFall{u"Anna | 01.02", 0, 0, 0}, TAuswertungsFall{u"Anna | 00.02.1990", 0, 0, 0},
         TAuswertungsFall{u"Anna | 31.04.1990", 0, 0, 0},
         TAuswertungsFall{u"Anna | 01.13.1990", 0, 0, 0},
         TAuswertungsFall{u"Anna | 01.02.0", 0, 0, 0},
@@ -74,9 +73,9 @@ TEST(EintragAuswerten, ZumJahresende) {
     EXPECT_EQ(app::EintragAuswerten(u"Silvester | 31.12.1990", sonntag, geburtsdatum, geburtsjahr),
               Tag(2025, 12, 31));
     // Next year's 29 February exists: 2028 is a leap year.
-    EXPECT_EQ(app::EintragAuswerten(u"Anna | 29.02.2000", Tag(2027, 3, 1), geburtsdatum,
-                                    geburtsjahr),
-              Tag(2028, 2, 29));
+    EXPECT_EQ(
+        app::EintragAuswerten(u"Anna | 29.02.2000", Tag(2027, 3, 1), geburtsdatum, geburtsjahr),
+        Tag(2028, 2, 29));
 }
 
 TEST(EintragGesund, NameUndDatum) {
@@ -106,7 +105,7 @@ TEST(EintragGesund, NameUndDatum) {
 }
 
 class ListePruefen : public testing::Test {
-protected:
+  protected:
     bool Pruefen(std::string bytes) {
         plattform.FDateien[u"d.txt"] = std::move(bytes);
         if (!app::Laden(plattform, u"d.txt", liste)) return false;
@@ -140,7 +139,8 @@ TEST_F(ListePruefen, VertikalerTabulatorTrennt) {
 }
 
 TEST_F(ListePruefen, EineMillionLeererZeilen) {
-    ASSERT_TRUE(Pruefen(std::string(1'000'000, '\n') + "Anna | 1.2.1990" + std::string(1000, '\n')));
+    ASSERT_TRUE(
+        Pruefen(std::string(1'000'000, '\n') + "Anna | 1.2.1990" + std::string(1000, '\n')));
     EXPECT_EQ(Zeilen(), std::vector<Text>{u"Anna | 1.2.1990"});
 }
 
@@ -160,14 +160,22 @@ TEST_F(ListePruefen, KodierungenGebenDieselbenZeilen) {
 
 TEST_F(ListePruefen, Ladefehler) {
     EXPECT_FALSE(app::Laden(plattform, u"fehlt.txt", liste));
-    for (const std::string bytes : {"\xEF\xBB\xBF" "Anna\xFF | 1.2.1990", "\xFF\xFE" "A",
-                                    "\xFE\xFF" "A", "\xEF\xBB\xBF\xC3"}) {
+    for (const std::string bytes : {"\xEF\xBB\xBF"
+                                    "Anna\xFF | 1.2.1990",
+                                    "\xFF\xFE"
+                                    "A",
+                                    "\xFE\xFF"
+                                    "A",
+                                    "\xEF\xBB\xBF\xC3"}) {
         plattform.FDateien[u"d.txt"] = bytes;
         EXPECT_FALSE(app::Laden(plattform, u"d.txt", liste)) << bytes;
     }
     // A BOM alone, or one followed by a whole unit and an odd byte, is no failure.
-    for (const std::string& bytes : {std::string("\xFF\xFE"), std::string("\xFE\xFF"),
-                                    std::string("\xEF\xBB\xBF"), std::string("\xFF\xFE" "A\0B", 5)}) {
+    for (const std::string& bytes :
+         {std::string("\xFF\xFE"), std::string("\xFE\xFF"), std::string("\xEF\xBB\xBF"),
+          std::string("\xFF\xFE"
+                      "A\0B",
+                      5)}) {
         plattform.FDateien[u"d.txt"] = bytes;
         EXPECT_TRUE(app::Laden(plattform, u"d.txt", liste)) << bytes;
     }

@@ -23,16 +23,16 @@ TEST(Utf8, GueltigkeitNachDenRegelnDesStandards) {
         {"\xE2\x82\xAC", true},
         {"\xF0\x9F\x8E\x82", true},
         {"\xF4\x8F\xBF\xBF", true},
-        {"\xC3", false},                  // cut short
-        {"\xC3\x28", false},              // not a continuation byte
-        {"\x80", false},                  // lone continuation byte
-        {"\xC0\xAF", false},              // overlong
-        {"\xE0\x80\xAF", false},          // overlong
-        {"\xED\xA0\x80", false},          // surrogate
-        {"\xF4\x90\x80\x80", false},      // above U+10FFFF
+        {"\xC3", false},              // cut short
+        {"\xC3\x28", false},          // not a continuation byte
+        {"\x80", false},              // lone continuation byte
+        {"\xC0\xAF", false},          // overlong
+        {"\xE0\x80\xAF", false},      // overlong
+        {"\xED\xA0\x80", false},      // surrogate
+        {"\xF4\x90\x80\x80", false},  // above U+10FFFF
         {"\xF8\x88\x80\x80\x80", false},
-        {"abcdefgh\xFF", false},          // after a block of ASCII
-        {"M\xFCller", false},             // Windows-1252
+        {"abcdefgh\xFF", false},  // after a block of ASCII
+        {"M\xFCller", false},     // Windows-1252
     };
     for (const auto& fall : faelle) {
         EXPECT_EQ(rtl::IstGueltigesUtf8(fall.Bytes), fall.Gueltig) << fall.Bytes;
@@ -42,7 +42,9 @@ TEST(Utf8, GueltigkeitNachDenRegelnDesStandards) {
 TEST(Utf8, Dekodieren) {
     EXPECT_EQ(Utf8("Gro\xC3\x9F \xE2\x82\xAC"), u"Groß €");
     EXPECT_EQ(Utf8("\xF0\x9F\x8E\x82"), u"\U0001F382");
-    EXPECT_EQ(Utf8("a\xFF" "b"), u"a\uFFFDb");
+    EXPECT_EQ(Utf8("a\xFF"
+                   "b"),
+              u"a\uFFFDb");
     Text anfang = u"x";
     rtl::Utf8Dekodieren("y", anfang);
     EXPECT_EQ(anfang, u"xy");
@@ -89,7 +91,10 @@ TEST(Kodieren, RundreiseUndErsatz) {
     EXPECT_EQ(zurueckBe, text);
 
     std::string einsam;
-    rtl::Utf8Kodieren(u"a\xD800" "b\xDC00", einsam);
+    rtl::Utf8Kodieren(
+        u"a\xD800"
+        "b\xDC00",
+        einsam);
     EXPECT_EQ(einsam, "a?b?");
 }
 

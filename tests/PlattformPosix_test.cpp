@@ -1,1 +1,201 @@
+// The POSIX platform against the real system: files, leases, arguments, locales.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "lib/WkReplace.h"
+#include "plattform/Plattform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using rtl::Text;
+
+class PlattformPosix : public testing::Test {
+  protected:
+    void SetUp() override {
+        ordner = fs::temp_directory_path() /
+                 ("geburtstag-test-" +
+                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(ordner);
+    }
+    void TearDown() override { fs::remove_all(ordner); }
+
+    std::unique_ptr<plattform::TPlattform> Erzeugen(std::vector<std::string> argumente = {}) {
+        argumente.insert(argumente.begin(), "geburtstag");
+        std::vector<char*> argv;
+        for (std::string& argument : argumente) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        return plattform::PlattformErzeugen(static_cast<int>(argumente.size()), argv.data());
+    }
+
+    // Text of a path in this folder, as UTF-8 bytes decode.
+    Text Pfad(const std::string& name) const {
+        const std::string bytes = (ordner / name).string();
+        return Text(bytes.begin(), bytes.end());
+    }
+
+    void Schreiben(const std::string& name, const std::string& inhalt) const {
+        std::ofstream(ordner / name, std::ios::binary) << inhalt;
+    }
+
+    fs::path ordner;
+};
+
+TEST_F(PlattformPosix, DateiExistiertNurFuerDateien) {
+    const auto plattform = Erzeugen();
+    Schreiben("a.txt", "x");
+    fs::create_directory(ordner / "d");
+    fs::create_symlink(ordner / "a.txt", ordner / "link");
+    fs::create_symlink(ordner / "weg", ordner / "toter-link");
+    EXPECT_TRUE(plattform->DateiExistiert(Pfad("a.txt")));
+    EXPECT_TRUE(plattform->DateiExistiert(Pfad("link")));
+    EXPECT_FALSE(plattform->DateiExistiert(Pfad("d")));
+    EXPECT_FALSE(plattform->DateiExistiert(Pfad("toter-link")));
+    EXPECT_FALSE(plattform->DateiExistiert(Pfad("fehlt")));
+}
+
+TEST_F(PlattformPosix, DateiLesen) {
+    const auto plattform = Erzeugen();
+    const std::string inhalt("Anna | 1.2.1990\0\xFF\r\n", 19);
+    Schreiben("a.txt", inhalt);
+    std::string bytes;
+    ASSERT_EQ(plattform->DateiLesen(Pfad("a.txt"), bytes), plattform::TLesen::Ok);
+    EXPECT_EQ(bytes, inhalt);
+
+    Schreiben("leer.txt", "");
+    ASSERT_EQ(plattform->DateiLesen(Pfad("leer.txt"), bytes), plattform::TLesen::Ok);
+    EXPECT_EQ(bytes, "");
+
+    fs::create_directory(ordner / "d");
+    EXPECT_EQ(plattform->DateiLesen(Pfad("d"), bytes), plattform::TLesen::Fehler);
+    EXPECT_EQ(plattform->DateiLesen(Pfad("fehlt"), bytes), plattform::TLesen::Fehler);
+}
+
+TEST_F(PlattformPosix, ZuGrosseOderEndloseEingabe) {
+    const auto plattform = Erzeugen();
+    Schreiben("gross.txt", "");
+    fs::resize_file(ordner / "gross.txt", (std::uintmax_t{1} << 30) + 1);  // sparse
+    std::string bytes;
+    EXPECT_EQ(plattform->DateiLesen(Pfad("gross.txt"), bytes), plattform::TLesen::Fehler);
+    EXPECT_EQ(plattform->DateiLesen(u"/dev/zero", bytes), plattform::TLesen::Fehler);
+    EXPECT_LT(bytes.capacity(), std::size_t{1} << 31);
+}
+
+TEST_F(PlattformPosix, DateiZumSchreibenGeoeffnetIstGesperrt) {
+    const auto plattform = Erzeugen();
+    Schreiben("a.txt", "Anna | 1.2.1990\n");
+    std::string bytes;
+    {
+        std::ofstream schreiber(ordner / "a.txt", std::ios::app);
+        ASSERT_TRUE(schreiber.is_open());
+        EXPECT_EQ(plattform->DateiLesen(Pfad("a.txt"), bytes), plattform::TLesen::Fehler);
+    }
+    EXPECT_EQ(plattform->DateiLesen(Pfad("a.txt"), bytes), plattform::TLesen::Ok);
+    // The lease is given back after reading: the file can be written again at once.
+    std::ofstream(ordner / "a.txt", std::ios::app) << "Bernd | 2.3.1980\n";
+    ASSERT_EQ(plattform->DateiLesen(Pfad("a.txt"), bytes), plattform::TLesen::Ok);
+    EXPECT_EQ(bytes, "Anna | 1.2.1990\nBernd | 2.3.1980\n");
+}
+
+TEST_F(PlattformPosix, Argumente) {
+    Schreiben("M\xFCller.txt", "");  // a name in Windows-1252, not UTF-8
+    Schreiben("a|b", "");
+    const std::string altesNamen = (ordner / "M\xFCller.txt").string();
+    const auto plattform = Erzeugen({"--help", "-h", "/x", "daten/fehlt.txt", altesNamen,
+                                     (ordner / "a|b").string(), "J\xC3\xB6rg"});
+    const std::vector<plattform::TArgument> argumente = plattform->Argumente();
+    ASSERT_EQ(argumente.size(), 7u);
+    EXPECT_EQ(argumente[0].Text, u"/?");
+    EXPECT_EQ(argumente[1].Text, u"/?");
+    EXPECT_EQ(argumente[2].Text, u"/x");
+    EXPECT_FALSE(argumente[3].Ganz);
+    EXPECT_TRUE(argumente[4].Ganz);
+    EXPECT_TRUE(argumente[4].Text.ends_with(u"/Müller.txt"));
+    EXPECT_TRUE(argumente[5].Ganz);
+    EXPECT_EQ(argumente[6].Text, u"Jörg");
+    EXPECT_FALSE(argumente[6].Ganz);
+    // The file opens with the argument's own bytes.
+    EXPECT_TRUE(plattform->DateiExistiert(argumente[4].Text));
+    std::string bytes;
+    EXPECT_EQ(plattform->DateiLesen(argumente[4].Text, bytes), plattform::TLesen::Ok);
+}
+
+TEST_F(PlattformPosix, Programmname) {
+    EXPECT_EQ(Erzeugen()->Programmname(), u"geburtstag_plattform_tests");
+}
+
+// The platform reads the locale from the environment when it is made.
+class PlattformLocale : public testing::Test {
+  protected:
+    std::unique_ptr<plattform::TPlattform> Unter(const char* locale) {
+        ::setenv("LC_ALL", locale, 1);
+        char name[] = "geburtstag";
+        char* argv[] = {name, nullptr};
+        auto plattform = plattform::PlattformErzeugen(1, argv);
+        return plattform;
+    }
+    void TearDown() override { ::unsetenv("LC_ALL"); }
+
+    // The adjusted table, or nothing when the locale is not installed.
+    std::optional<rtl::TDatumsnamen> Namen(const char* locale) {
+        const auto plattform = Unter(locale);
+        if (std::string(std::setlocale(LC_TIME, nullptr)) != locale) return std::nullopt;
+        rtl::TDatumsnamen namen = plattform->Datumsnamen();
+        wk::TagesnamenKuerzen(namen);
+        wk::MonatsnamenErsetzen(namen, *plattform);
+        return namen;
+    }
+};
+
+// Missing locales fail in CI, which generates them, and are skipped elsewhere.
+#define LOCALE_NAMEN(variable, locale)                                                 \
+    const std::optional<rtl::TDatumsnamen> variable = Namen(locale);                   \
+    if (!variable) {                                                                   \
+        if (std::getenv("CI") != nullptr) FAIL() << "locale " << locale << " missing"; \
+        GTEST_SKIP() << "locale " << locale << " is not installed";                    \
+    }
+
+TEST_F(PlattformLocale, EingebauteTabelleUnterC) {
+    for (const char* locale : {"C", "C.UTF-8"}) {
+        LOCALE_NAMEN(namen, locale);
+        EXPECT_EQ(namen->KurzeTage[3], u"Mi");
+        EXPECT_EQ(namen->KurzeMonate[0], u"Jän");
+        EXPECT_EQ(namen->KurzeMonate[2], u"Mär");
+        EXPECT_EQ(namen->LangeMonate[0], u"Jänner");
+    }
+}
+
+TEST_F(PlattformLocale, DeutscheUndOesterreichischeNamen) {
+    for (const char* locale : {"de_DE.UTF-8", "de_AT.UTF-8", "de_DE.ISO-8859-1"}) {
+        LOCALE_NAMEN(namen, locale);
+        EXPECT_EQ(namen->KurzeTage[0], u"So") << locale;
+        EXPECT_EQ(namen->KurzeMonate[0], u"Jän") << locale;
+        EXPECT_EQ(namen->KurzeMonate[2], u"Mär") << locale;
+        EXPECT_EQ(namen->LangeMonate[0], u"Jänner") << locale;
+        EXPECT_EQ(namen->LangeMonate[2], u"März") << locale;
+        EXPECT_EQ(wk::DatumText(*rtl::TagesnummerAus(2025, 4, 2), *namen), u"Mi, 02. Apr. 2025");
+    }
+}
+
+TEST_F(PlattformLocale, EnglischeNamen) {
+    LOCALE_NAMEN(namen, "en_US.UTF-8");
+    EXPECT_EQ(namen->KurzeTage[3], u"Wed");
+    EXPECT_EQ(namen->KurzeMonate[0], u"Jän");  // "Jan" is adjusted in every language
+    EXPECT_EQ(namen->KurzeMonate[2], u"Mar");
+    EXPECT_EQ(namen->LangeMonate[0], u"January");
+}
+
+TEST_F(PlattformLocale, GrossbuchstabenAuchUnterC) {
+    for (const char* locale : {"C", "de_DE.UTF-8"}) {
+        const auto plattform = Unter(locale);
+        EXPECT_EQ(plattform->Grossbuchstaben(u"jänner ÿ ż é ß \U00010428"),
+                  u"JÄNNER Ÿ Ż É ß \U00010400")
+            << locale;
+    }
+}
+
+}  // namespace

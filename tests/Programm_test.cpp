@@ -25,7 +25,7 @@ const Text Hilfe =
     u"Beispiel2: geburtstag Daten.txt 9\r\n\r\n";
 
 class Programm : public testing::Test {
-protected:
+  protected:
     int Starten(std::initializer_list<rtl::TextView> argumente) {
         plattform.ArgumenteSetzen(argumente);
         return app::Starten(plattform);
@@ -35,7 +35,8 @@ protected:
 
 TEST_F(Programm, AlarmKommtVorDerHilfeNurBeiFehlern) {
     EXPECT_EQ(Starten({}), app::ExitAufruffehler);
-    EXPECT_EQ(plattform.FProtokoll, Kopf + u"\a" + Hilfe + u"Es wurde keine Indatei angegeben!\r\n");
+    EXPECT_EQ(plattform.FProtokoll,
+              Kopf + u"\a" + Hilfe + u"Es wurde keine Indatei angegeben!\r\n");
 
     plattform.FProtokoll.clear();
     EXPECT_EQ(Starten({u"/h"}), app::ExitOk);
@@ -76,14 +77,14 @@ TEST_F(Programm, Bericht) {
         "Anna | 02.04.1980\nBernd | 03.04.2024\nCarla | 07.04.1950\nDora | 01.04.1990\n"
         "Emil | 05.04.2025\nFritz | 08.04.1950\nGabi | 03.04.2024\n";
     EXPECT_EQ(Starten({u"d.txt"}), app::ExitOk);
-    EXPECT_EQ(plattform.FProtokoll,
-              Kopf + u"Indatei: \"d.txt\"\r\nVorschautage: 6\r\n\r\n"
-                     u"Geburtstage (*=Heute: Mi, 02. Apr. 2025):\r\n"
-                     u"*1. Anna: Mi, 02. Apr. 1980 (Heute 45 Jahre)\r\n"
-                     u"2. Bernd: Mi, 03. Apr. 2024 (In 1 Tag 1 Jahr)\r\n"
-                     u"3. Carla: Fr, 07. Apr. 1950 (In 5 Tagen 75 Jahre)\r\n"
-                     u"4. Emil: Sa, 05. Apr. 2025 (In 3 Tagen 0 Jahre)\r\n"
-                     u"5. Gabi: Mi, 03. Apr. 2024 (In 1 Tag 1 Jahr)\r\n");
+    EXPECT_EQ(plattform.FProtokoll, Kopf +
+                                        u"Indatei: \"d.txt\"\r\nVorschautage: 6\r\n\r\n"
+                                        u"Geburtstage (*=Heute: Mi, 02. Apr. 2025):\r\n"
+                                        u"*1. Anna: Mi, 02. Apr. 1980 (Heute 45 Jahre)\r\n"
+                                        u"2. Bernd: Mi, 03. Apr. 2024 (In 1 Tag 1 Jahr)\r\n"
+                                        u"3. Carla: Fr, 07. Apr. 1950 (In 5 Tagen 75 Jahre)\r\n"
+                                        u"4. Emil: Sa, 05. Apr. 2025 (In 3 Tagen 0 Jahre)\r\n"
+                                        u"5. Gabi: Mi, 03. Apr. 2024 (In 1 Tag 1 Jahr)\r\n");
     EXPECT_EQ(plattform.FSignaltoene, 0);
 }
 

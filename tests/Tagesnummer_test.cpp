@@ -32,7 +32,7 @@ TEST(Tagesnummer, UngueltigeDatenHabenKeine) {
 }
 
 TEST(Tagesnummer, Wochentag) {
-    EXPECT_EQ(rtl::Wochentag(*rtl::TagesnummerAus(2025, 4, 2)), 3u);  // Wednesday
+    EXPECT_EQ(rtl::Wochentag(*rtl::TagesnummerAus(2025, 4, 2)), 3u);    // Wednesday
     EXPECT_EQ(rtl::Wochentag(*rtl::TagesnummerAus(2025, 12, 28)), 0u);  // Sunday
     EXPECT_EQ(rtl::Wochentag(0), 6u);  // 30 December 1899 was a Saturday
 }

@@ -19,7 +19,8 @@ TAufteilung Aufteilen(test::TFakePlattform& plattform) {
     zeichen.set(u'/');
     const wk::TParamClass parameter(plattform, {}, zeichen, true);
     TAufteilung ergebnis;
-    for (int i = 1; i <= parameter.DateienCount(); ++i) ergebnis.Dateien.push_back(parameter.GetDateien(i));
+    for (int i = 1; i <= parameter.DateienCount(); ++i)
+        ergebnis.Dateien.push_back(parameter.GetDateien(i));
     for (int i = 1; i <= parameter.ParameterCount(); ++i) {
         ergebnis.Parameter.push_back(parameter.GetParameter(i));
     }
@@ -47,22 +48,21 @@ TEST_P(ParamClass, TeiltInDateienUndSchalter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, ParamClass,
-    testing::Values(
-        TParameterFall{{u"Daten.txt"}, {u"Daten.txt"}, {}},
-        TParameterFall{{u"/h"}, {}, {u"/H"}}, TParameterFall{{u"/?"}, {}, {u"/?"}},
-        TParameterFall{{u"/hilfe"}, {}, {u"/Hilfe"}},
-        TParameterFall{{u"/ähm"}, {}, {u"/Ähm"}},
-        TParameterFall{{u"abc/x/y"}, {u"abc"}, {u"/X", u"/Y"}},
-        TParameterFall{{u"//x"}, {}, {u"/", u"/X"}}, TParameterFall{{u"/"}, {}, {u"/"}},
-        TParameterFall{{u"a|b"}, {u"a", u"b"}, {}},
-        TParameterFall{{u"||a||"}, {u"a"}, {}},
-        TParameterFall{{u"", u"   ", u"\t"}, {}, {}},
-        TParameterFall{{u"  Daten.txt  ", u" 9"}, {u"Daten.txt", u"9"}, {}},
-        TParameterFall{{u"/x abc"}, {}, {u"/X abc"}},
-        TParameterFall{{u"a /b", u"c"}, {u"a", u"c"}, {u"/B"}},
-        // Whole code units: U+017C is a letter, U+012F is no switch character.
-        TParameterFall{{u"Ro\u017Cn\u00F3w.txt"}, {u"Ro\u017Cn\u00F3w.txt"}, {}},
-        TParameterFall{{u"a\u012Fb"}, {u"a\u012Fb"}, {}}),
+    testing::Values(TParameterFall{{u"Daten.txt"}, {u"Daten.txt"}, {}},
+                    TParameterFall{{u"/h"}, {}, {u"/H"}}, TParameterFall{{u"/?"}, {}, {u"/?"}},
+                    TParameterFall{{u"/hilfe"}, {}, {u"/Hilfe"}},
+                    TParameterFall{{u"/ähm"}, {}, {u"/Ähm"}},
+                    TParameterFall{{u"abc/x/y"}, {u"abc"}, {u"/X", u"/Y"}},
+                    TParameterFall{{u"//x"}, {}, {u"/", u"/X"}}, TParameterFall{{u"/"}, {}, {u"/"}},
+                    TParameterFall{{u"a|b"}, {u"a", u"b"}, {}},
+                    TParameterFall{{u"||a||"}, {u"a"}, {}},
+                    TParameterFall{{u"", u"   ", u"\t"}, {}, {}},
+                    TParameterFall{{u"  Daten.txt  ", u" 9"}, {u"Daten.txt", u"9"}, {}},
+                    TParameterFall{{u"/x abc"}, {}, {u"/X abc"}},
+                    TParameterFall{{u"a /b", u"c"}, {u"a", u"c"}, {u"/B"}},
+                    // Whole code units: U+017C is a letter, U+012F is no switch character.
+                    TParameterFall{{u"Ro\u017Cn\u00F3w.txt"}, {u"Ro\u017Cn\u00F3w.txt"}, {}},
+                    TParameterFall{{u"a\u012Fb"}, {u"a\u012Fb"}, {}}),
     [](const auto& parameter) { return std::to_string(parameter.index); });
 
 TEST(ParamClass, GanzeArgumenteBleibenUngeteilt) {

@@ -24,17 +24,17 @@ TEST(TagesnamenKuerzen, EntferntEinenPunkt) {
 
 TEST(MonatsnamenErsetzen, JanUndMrzInJederSchreibung) {
     rtl::TDatumsnamen namen;
-    namen.KurzeMonate = {u"jan", u"Feb", u"MRZ", u"Jän", u"JAN", u"mrz", u"Janu", u"Mär",
-                         u"Mrz.", u"", u"Jan", u"Dez"};
+    namen.KurzeMonate = {u"jan",  u"Feb", u"MRZ",  u"Jän", u"JAN", u"mrz",
+                         u"Janu", u"Mär", u"Mrz.", u"",    u"Jan", u"Dez"};
     EXPECT_EQ(Angepasst(namen).KurzeMonate,
-              (std::array<Text, 12>{u"Jän", u"Feb", u"Mär", u"Jän", u"Jän", u"Mär", u"Janu",
-                                    u"Mär", u"Mrz.", u"", u"Jän", u"Dez"}));
+              (std::array<Text, 12>{u"Jän", u"Feb", u"Mär", u"Jän", u"Jän", u"Mär", u"Janu", u"Mär",
+                                    u"Mrz.", u"", u"Jän", u"Dez"}));
 }
 
 TEST(MonatsnamenErsetzen, NurDerErsteJanuar) {
     rtl::TDatumsnamen namen;
-    namen.LangeMonate = {u"Jänner", u"januar", u"JANUAR", u"Januar", u"", u"", u"", u"", u"",
-                         u"", u"", u""};
+    namen.LangeMonate = {u"Jänner", u"januar", u"JANUAR", u"Januar", u"", u"",
+                         u"",       u"",       u"",       u"",       u"", u""};
     const rtl::TDatumsnamen neu = Angepasst(namen);
     EXPECT_EQ(neu.LangeMonate[0], u"Jänner");
     EXPECT_EQ(neu.LangeMonate[1], u"Jänner");
@@ -56,9 +56,9 @@ TEST(DatumText, MusterMitDenNamenDerTabelle) {
         int Jahr, Monat, Tag;
         rtl::TextView Text;
     } faelle[] = {
-        {2025, 4, 2, u"Mi, 02. Apr. 2025"}, {1990, 1, 1, u"Mo, 01. Jän. 1990"},
-        {2024, 3, 31, u"So, 31. Mär. 2024"}, {536, 7, 9, u"Mo, 09. Jul. 0536"},
-        {1, 1, 1, u"Mo, 01. Jän. 0001"},    {9999, 12, 31, u"Fr, 31. Dez. 9999"},
+        {2025, 4, 2, u"Mi, 02. Apr. 2025"},   {1990, 1, 1, u"Mo, 01. Jän. 1990"},
+        {2024, 3, 31, u"So, 31. Mär. 2024"},  {536, 7, 9, u"Mo, 09. Jul. 0536"},
+        {1, 1, 1, u"Mo, 01. Jän. 0001"},      {9999, 12, 31, u"Fr, 31. Dez. 9999"},
         {1899, 12, 30, u"Sa, 30. Dez. 1899"},
     };
     for (const auto& fall : faelle) {

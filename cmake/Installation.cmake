@@ -1,0 +1,92 @@
+# What `cmake --install` puts in place, and how CPack packs it: a .deb on Linux, a ZIP for
+# Windows. The texts themselves live in doc/; the example list in beispiele/.
+
+set(GEBURTSTAG_DOC "${PROJECT_SOURCE_DIR}/doc")
+set(GEBURTSTAG_BEISPIEL "${PROJECT_SOURCE_DIR}/beispiele/geburtstage.txt")
+
+set(CPACK_PACKAGE_NAME geburtstag)
+set(CPACK_PACKAGE_VENDOR "Das geburtstag-Projekt")
+set(CPACK_PACKAGE_CONTACT "Das geburtstag-Projekt <geburtstag@example.org>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.example.org/geburtstag/")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Geburtstagserinnerung für die Konsole (birthday reminder)")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_VERBATIM_VARIABLES ON)  # the description holds quotes
+
+if(WIN32)
+  # One folder to unpack anywhere: the program, the example list beside it, and a short text.
+  configure_file("${GEBURTSTAG_DOC}/LIESMICH.txt" LIESMICH.txt @ONLY NEWLINE_STYLE CRLF)
+  install(TARGETS geburtstag RUNTIME DESTINATION .)
+  install(FILES "${GEBURTSTAG_BEISPIEL}" "${PROJECT_BINARY_DIR}/LIESMICH.txt" DESTINATION .)
+
+  set(CPACK_GENERATOR ZIP)
+else()
+  include(GNUInstallDirs)
+
+  # Debian wants man pages and the changelog compressed with gzip -9, and without a time stamp
+  # in the gzip header, so that the same sources give the same package.
+  find_program(GEBURTSTAG_GZIP gzip REQUIRED)
+  set(komprimiert)
+  function(geburtstag_gzip quelle ziel)
+    add_custom_command(
+      OUTPUT "${ziel}"
+      COMMAND sh -c "\"$0\" -9nc <\"$1\" >\"$2\"" "${GEBURTSTAG_GZIP}" "${quelle}" "${ziel}"
+      DEPENDS "${quelle}"
+      COMMENT "Compressing ${ziel}"
+      VERBATIM)
+    set(komprimiert ${komprimiert} "${ziel}" PARENT_SCOPE)
+  endfunction()
+
+  set(handbuch "${PROJECT_BINARY_DIR}/handbuch")
+  configure_file("${GEBURTSTAG_DOC}/geburtstag.1.in" "${handbuch}/en/geburtstag.1" @ONLY)
+  configure_file("${GEBURTSTAG_DOC}/geburtstag.de.1.in" "${handbuch}/de/geburtstag.1" @ONLY)
+  geburtstag_gzip("${handbuch}/en/geburtstag.1" "${handbuch}/en/geburtstag.1.gz")
+  geburtstag_gzip("${handbuch}/de/geburtstag.1" "${handbuch}/de/geburtstag.1.gz")
+  geburtstag_gzip("${GEBURTSTAG_DOC}/changelog" "${PROJECT_BINARY_DIR}/changelog.gz")
+  add_custom_target(geburtstag_komprimiert ALL DEPENDS ${komprimiert})
+
+  # The changelog's newest entry is the version the package claims to be.
+  file(STRINGS "${GEBURTSTAG_DOC}/changelog" neuester LIMIT_COUNT 1)
+  if(NOT neuester MATCHES "^geburtstag \\(${PROJECT_VERSION}\\) ")
+    message(WARNING "doc/changelog has no entry for version ${PROJECT_VERSION} at the top")
+  endif()
+
+  install(TARGETS geburtstag RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+  install(FILES "${handbuch}/en/geburtstag.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+  install(FILES "${handbuch}/de/geburtstag.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/de/man1")
+  install(FILES "${GEBURTSTAG_DOC}/copyright" "${PROJECT_BINARY_DIR}/changelog.gz"
+          DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+  install(FILES "${GEBURTSTAG_BEISPIEL}" DESTINATION "${CMAKE_INSTALL_DOCDIR}/beispiele")
+  # bash-completion loads a command's completion on first use from a file named after it.
+  install(FILES "${GEBURTSTAG_DOC}/geburtstag.bash-completion"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions" RENAME geburtstag)
+
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  file(READ "${GEBURTSTAG_DOC}/paketbeschreibung.txt" CPACK_DEBIAN_PACKAGE_DESCRIPTION)
+  # The package goes where the man pages say the example list is: configure with
+  # -DCMAKE_INSTALL_PREFIX=/usr, as Debian wants. And dh_strip drops the compiler's .comment and
+  # .note sections too, which CPack's own strip keeps.
+  set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
+  file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/DebianPaket.cmake" @ONLY CONTENT [[
+if(NOT CPACK_PACKAGING_INSTALL_PREFIX STREQUAL "/usr")
+  message(FATAL_ERROR "A Debian package installs into /usr, not ${CPACK_PACKAGING_INSTALL_PREFIX}: "
+                      "configure with -DCMAKE_INSTALL_PREFIX=/usr")
+endif()
+file(GLOB programme "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr/@CMAKE_INSTALL_BINDIR@/*")
+foreach(programm IN LISTS programme)
+  execute_process(
+    COMMAND "@CMAKE_STRIP@" --remove-section=.comment --remove-section=.note --strip-unneeded
+            "${programm}"
+    COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+]])
+  set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_BINARY_DIR}/DebianPaket.cmake")
+  # Whatever the umask of the machine that builds the package.
+  set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+      OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endif()
+
+include(CPack)

@@ -1,0 +1,361 @@
+// The platform on Windows, on the Win32 API (built with mingw-w64, tested under Wine).
+//
+// The arguments come from the raw command line; output goes to the standard output handle in
+// the console's output code page, or in the ANSI code page when it is a file or a pipe; the
+// alert is the system's default message beep; the names and the upper-casing come from the
+// user's default locale.
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+
+#include "Plattform.h"
+#include "rtl/Fehler.h"
+#include "rtl/Kommandozeile.h"
+
+namespace plattform {
+
+namespace {
+
+// Larger inputs are refused rather than read into memory.
+constexpr std::size_t GroessteDatei = std::size_t{1} << 30;
+
+// Output to a file or pipe is collected up to this size before it is written.
+constexpr std::size_t Ausgabepuffer = std::size_t{1} << 16;
+
+// The most bytes one WriteFile call is given: older consoles refuse larger writes.
+constexpr std::size_t Schreibblock = std::size_t{1} << 15;
+
+// The most bytes one ReadFile call is asked for.
+constexpr std::size_t Leseblock = std::size_t{1} << 20;
+
+// Text is converted to the output code page in pieces of at most this many UTF-16 units.
+constexpr std::size_t Umwandlungsstueck = 8192;
+
+// The program name where the system does not tell it.
+constexpr rtl::TextView StandardProgrammname = u"geburtstag.exe";
+
+// On Windows wchar_t is a UTF-16 code unit, as char16_t is: text passes to the API as it is.
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
+const wchar_t* Breit(const char16_t* text) {
+    return reinterpret_cast<const wchar_t*>(text);
+}
+wchar_t* Breit(char16_t* text) {
+    return reinterpret_cast<wchar_t*>(text);
+}
+const char16_t* Schmal(const wchar_t* text) {
+    return reinterpret_cast<const char16_t*>(text);
+}
+
+bool IstHoherSurrogat(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+// A file handle, closed when it goes.
+class THandle {
+  public:
+    explicit THandle(HANDLE handle) : FHandle(handle) {}
+    ~THandle() {
+        if (Gueltig()) ::CloseHandle(FHandle);
+    }
+    THandle(const THandle&) = delete;
+    THandle& operator=(const THandle&) = delete;
+    bool Gueltig() const { return FHandle != INVALID_HANDLE_VALUE && FHandle != nullptr; }
+    HANDLE Get() const { return FHandle; }
+
+  private:
+    HANDLE FHandle;
+};
+
+// The path as the API takes it: NUL-terminated. An empty path or one with a NUL inside names
+// no file (the API would see only the part before the NUL).
+std::optional<rtl::Text> Pfad(rtl::TextView pfad) {
+    if (pfad.empty() || pfad.find(u'\0') != rtl::TextView::npos) return std::nullopt;
+    return rtl::Text(pfad);
+}
+
+// True when the handle is a console (a file, a pipe or the NUL device is none).
+bool IstKonsole(HANDLE handle) {
+    DWORD modus = 0;
+    return ::GetFileType(handle) == FILE_TYPE_CHAR && ::GetConsoleMode(handle, &modus) != 0;
+}
+
+// Sets one bit of a console mode and keeps the others; where the handle is no console,
+// nothing happens.
+void KonsolenmodusErgaenzen(HANDLE handle, DWORD bit) {
+    DWORD modus = 0;
+    if (::GetConsoleMode(handle, &modus)) ::SetConsoleMode(handle, modus | bit);
+}
+
+rtl::EEinAusgabeFehler Ausgabefehler(rtl::TextView was) {
+    return rtl::EEinAusgabeFehler(
+        rtl::Formatieren(u"Die Ausgabe konnte nicht %s werden (Fehlercode %d).",
+                         {was, static_cast<std::int64_t>(::GetLastError())}));
+}
+
+// Appends text in the code page. What the code page lacks is left to the system's own
+// conversion: a similar letter where it knows one ('ż' becomes 'z'), '?' otherwise.
+void Kodieren(UINT codepage, rtl::TextView text, std::string& ziel) {
+    while (!text.empty()) {
+        std::size_t n = std::min(text.size(), Umwandlungsstueck);
+        if (n < text.size() && IstHoherSurrogat(text[n - 1])) --n;  // a pair stays together
+        const int einheiten = static_cast<int>(n);
+        const int bytes = ::WideCharToMultiByte(codepage, 0, Breit(text.data()), einheiten, nullptr,
+                                                0, nullptr, nullptr);
+        if (bytes <= 0) throw Ausgabefehler(u"umgewandelt");
+        const std::size_t alt = ziel.size();
+        ziel.resize(alt + static_cast<std::size_t>(bytes));
+        ::WideCharToMultiByte(codepage, 0, Breit(text.data()), einheiten, ziel.data() + alt, bytes,
+                              nullptr, nullptr);
+        text.remove_prefix(n);
+    }
+}
+
+// The decoding of an 8-bit or multibyte code page other than 1252. Bytes the code page does
+// not define become what the system makes of them; decoding never fails.
+class TCodepage final : public rtl::TAnsiKodierung {
+  public:
+    explicit TCodepage(UINT codepage) : FCodepage(codepage) {}
+
+    void Dekodieren(std::string_view bytes, rtl::Text& ziel) const override {
+        // Loading refuses larger files, so this takes a whole file in one piece.
+        while (!bytes.empty()) {
+            const std::string_view stueck = bytes.substr(0, GroessteDatei);
+            bytes.remove_prefix(stueck.size());
+            const int laenge = static_cast<int>(stueck.size());
+            const int einheiten =
+                ::MultiByteToWideChar(FCodepage, 0, stueck.data(), laenge, nullptr, 0);
+            if (einheiten <= 0) {
+                rtl::Windows1252().Dekodieren(stueck, ziel);
+                continue;
+            }
+            const std::size_t alt = ziel.size();
+            ziel.resize(alt + static_cast<std::size_t>(einheiten));
+            ::MultiByteToWideChar(FCodepage, 0, stueck.data(), laenge, Breit(ziel.data() + alt),
+                                  einheiten);
+        }
+    }
+
+  private:
+    UINT FCodepage;
+};
+
+// One text of the user's locale, or nothing where the locale has none.
+std::optional<rtl::Text> Gebietsschematext(LCTYPE art) {
+    const int laenge = ::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, art, nullptr, 0);
+    if (laenge <= 0) return std::nullopt;
+    rtl::Text text(static_cast<std::size_t>(laenge), u'\0');
+    if (::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, art, Breit(text.data()), laenge) != laenge) {
+        return std::nullopt;
+    }
+    text.resize(static_cast<std::size_t>(laenge) - 1);  // without the terminating NUL
+    return text;
+}
+
+class TPlattformWindows final : public TPlattform {
+  public:
+    TPlattformWindows()
+        : FEingabe(::GetStdHandle(STD_INPUT_HANDLE)),
+          FAusgabe(::GetStdHandle(STD_OUTPUT_HANDLE)),
+          FAufKonsole(IstKonsole(FAusgabe)),
+          FAnsiCodepage(::GetACP()),
+          FAnsi(FAnsiCodepage) {
+        // Without a console GetConsoleOutputCP gives 0.
+        const UINT konsole = FAufKonsole ? ::GetConsoleOutputCP() : 0;
+        FAusgabeCodepage = konsole != 0 ? konsole : FAnsiCodepage;
+    }
+
+    std::vector<TArgument> Argumente() const override {
+        const wchar_t* zeile = ::GetCommandLineW();
+        std::vector<rtl::Text> woerter =
+            rtl::KommandozeileAufteilen(zeile != nullptr ? Schmal(zeile) : u"");
+        // The first word is the program name. Paths are written with '\' here, so no
+        // argument needs to be taken whole.
+        std::vector<TArgument> argumente;
+        for (std::size_t i = 1; i < woerter.size(); ++i) {
+            argumente.push_back({std::move(woerter[i]), false});
+        }
+        return argumente;
+    }
+
+    rtl::Text Programmname() const override {
+        // Paths can be up to 32767 units long; the buffer grows until the whole one fits.
+        rtl::Text pfad(MAX_PATH, u'\0');
+        while (true) {
+            const DWORD laenge =
+                ::GetModuleFileNameW(nullptr, Breit(pfad.data()), static_cast<DWORD>(pfad.size()));
+            if (laenge == 0) return rtl::Text(StandardProgrammname);
+            if (laenge < pfad.size()) {
+                pfad.resize(laenge);
+                break;
+            }
+            if (pfad.size() > 32767) return rtl::Text(StandardProgrammname);
+            pfad.resize(2 * pfad.size());
+        }
+        const std::size_t trenner = pfad.find_last_of(u"\\/:");
+        if (trenner != rtl::Text::npos) pfad.erase(0, trenner + 1);
+        return pfad.empty() ? rtl::Text(StandardProgrammname) : pfad;
+    }
+
+    void KonsoleEinrichten() override {
+        KonsolenmodusErgaenzen(FAusgabe, ENABLE_PROCESSED_OUTPUT);
+        KonsolenmodusErgaenzen(FEingabe, ENABLE_PROCESSED_INPUT);  // Ctrl+C ends the program
+    }
+
+    unsigned FehlermodusSetzen() override { return ::SetErrorMode(SEM_FAILCRITICALERRORS); }
+    void FehlermodusWiederherstellen(unsigned modus) override { ::SetErrorMode(modus); }
+
+    void Signalton() override { ::MessageBeep(MB_OK); }
+
+    void Schreiben(rtl::TextView text) override {
+        Kodieren(FAusgabeCodepage, text, FPuffer);
+        if (FAufKonsole || FPuffer.size() >= Ausgabepuffer) Leeren();
+    }
+
+    void Leeren() override {
+        std::string_view rest(FPuffer);
+        while (!rest.empty()) {
+            const DWORD block = static_cast<DWORD>(std::min(rest.size(), Schreibblock));
+            DWORD geschrieben = 0;
+            if (!::WriteFile(FAusgabe, rest.data(), block, &geschrieben, nullptr) ||
+                geschrieben == 0) {
+                const rtl::EEinAusgabeFehler fehler = Ausgabefehler(u"geschrieben");
+                FPuffer.clear();
+                throw fehler;
+            }
+            rest.remove_prefix(geschrieben);
+        }
+        FPuffer.clear();
+    }
+
+    bool DateiExistiert(rtl::TextView pfad) const override {
+        const std::optional<rtl::Text> name = Pfad(pfad);
+        if (!name) return false;
+        DWORD attribute = ::GetFileAttributesW(Breit(name->c_str()));
+        if (attribute == INVALID_FILE_ATTRIBUTES) return false;
+        if ((attribute & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+            // A link: what counts is the entry it leads to, which may be missing.
+            const THandle ziel(::CreateFileW(
+                Breit(name->c_str()), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+            BY_HANDLE_FILE_INFORMATION info{};
+            if (!ziel.Gueltig() || !::GetFileInformationByHandle(ziel.Get(), &info)) return false;
+            attribute = info.dwFileAttributes;
+        }
+        return (attribute & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    }
+
+    TLesen DateiLesen(rtl::TextView pfad, std::string& bytes) const override {
+        const std::optional<rtl::Text> name = Pfad(pfad);
+        if (!name) return TLesen::Fehler;
+        // Others may read the file meanwhile, nobody may write it: while another process
+        // holds it open for writing, it cannot be opened like this at all.
+        const THandle datei(::CreateFileW(Breit(name->c_str()), GENERIC_READ, FILE_SHARE_READ,
+                                          nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN,
+                                          nullptr));
+        if (!datei.Gueltig()) return TLesen::Fehler;
+        const DWORD art = ::GetFileType(datei.Get());
+        std::size_t kapazitaet = 65536;
+        if (art == FILE_TYPE_DISK) {
+            LARGE_INTEGER groesse{};
+            if (!::GetFileSizeEx(datei.Get(), &groesse) || groesse.QuadPart < 0 ||
+                static_cast<unsigned long long>(groesse.QuadPart) > GroessteDatei) {
+                return TLesen::Fehler;
+            }
+            // One read more than the size says, to see the end (or a file that grew).
+            kapazitaet = static_cast<std::size_t>(groesse.QuadPart) + 1;
+        } else if (art != FILE_TYPE_PIPE) {
+            return TLesen::Fehler;  // a device such as the console or a serial port may never end
+        }
+
+        bytes.clear();
+        std::size_t gelesen = 0;
+        while (true) {
+            if (gelesen == kapazitaet) kapazitaet = std::min(2 * kapazitaet, GroessteDatei + 1);
+            bytes.resize(kapazitaet);
+            const DWORD gewuenscht = static_cast<DWORD>(std::min(kapazitaet - gelesen, Leseblock));
+            DWORD n = 0;
+            if (!::ReadFile(datei.Get(), bytes.data() + gelesen, gewuenscht, &n, nullptr)) {
+                // A pipe ends when its writer closes it; any other failure is a read error.
+                if (art == FILE_TYPE_PIPE && ::GetLastError() == ERROR_BROKEN_PIPE) break;
+                return TLesen::Fehler;
+            }
+            if (n == 0) break;
+            gelesen += n;
+            if (gelesen > GroessteDatei) return TLesen::Fehler;
+        }
+        bytes.resize(gelesen);
+        return TLesen::Ok;
+    }
+
+    const rtl::TAnsiKodierung& Ansi() const override {
+        if (FAnsiCodepage == 1252) return rtl::Windows1252();
+        return FAnsi;
+    }
+
+    std::chrono::year_month_day Heute() const override {
+        SYSTEMTIME jetzt{};
+        ::GetLocalTime(&jetzt);
+        return std::chrono::year_month_day{std::chrono::year{jetzt.wYear},
+                                           std::chrono::month{jetzt.wMonth},
+                                           std::chrono::day{jetzt.wDay}};
+    }
+
+    rtl::TDatumsnamen Datumsnamen() const override {
+        rtl::TDatumsnamen namen;
+        bool vollstaendig = true;
+        auto holen = [&vollstaendig](LCTYPE art, rtl::Text& ziel) {
+            std::optional<rtl::Text> text = Gebietsschematext(art);
+            if (text) {
+                ziel = std::move(*text);
+            } else {
+                vollstaendig = false;
+            }
+        };
+        // The locale counts the days from Monday (LOCALE_SABBREVDAYNAME1), the table from
+        // Sunday.
+        for (LCTYPE i = 0; i < 7; ++i) {
+            holen(LOCALE_SABBREVDAYNAME1 + (i + 6) % 7, namen.KurzeTage[i]);
+        }
+        for (LCTYPE i = 0; i < 12; ++i) {
+            holen(LOCALE_SABBREVMONTHNAME1 + i, namen.KurzeMonate[i]);
+            holen(LOCALE_SMONTHNAME1 + i, namen.LangeMonate[i]);
+        }
+        return vollstaendig ? namen : rtl::DeutscheDatumsnamen();
+    }
+
+    rtl::Text Grossbuchstaben(rtl::TextView text) const override {
+        rtl::Text gross(text);
+        if (gross.empty() || gross.size() > INT_MAX) return gross;
+        const int laenge = static_cast<int>(gross.size());
+        constexpr DWORD Art = LCMAP_UPPERCASE | LCMAP_LINGUISTIC_CASING;
+        if (::LCMapStringEx(LOCALE_NAME_USER_DEFAULT, Art, Breit(text.data()), laenge,
+                            Breit(gross.data()), laenge, nullptr, nullptr, 0) == laenge) {
+            return gross;
+        }
+        // Where the locale cannot map it, the system's general upper-casing does.
+        gross.assign(text);
+        ::CharUpperBuffW(Breit(gross.data()), static_cast<DWORD>(laenge));
+        return gross;
+    }
+
+  private:
+    HANDLE FEingabe;
+    HANDLE FAusgabe;
+    bool FAufKonsole;
+    UINT FAnsiCodepage;
+    TCodepage FAnsi;
+    UINT FAusgabeCodepage = CP_ACP;
+    std::string FPuffer;
+};
+
+}  // namespace
+
+std::unique_ptr<TPlattform> PlattformErzeugen(int, char**) {
+    return std::make_unique<TPlattformWindows>();
+}
+
+}  // namespace plattform
