@@ -28,7 +28,7 @@ export E2E_LANGE_ZEILE=1000000
 ergebnisse=$(mktemp -d)
 trap 'rm -rf "$bericht" "$ergebnisse"' EXIT
 for fall in tests/e2e/*.sh; do
-    [ "$(basename "$fall")" = lib.sh ] || echo "$fall"
+    case $(basename "$fall") in lib.sh | windows_*) ;; *) echo "$fall" ;; esac
 done | xargs -P 2 -I '{}' bash -c \
     'bash "$1" </dev/null >"$2/$(basename "$1").aus" 2>&1; echo $? >"$2/$(basename "$1").rc"' \
     - '{}' "$ergebnisse"
