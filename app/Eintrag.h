@@ -51,8 +51,8 @@ class THeute {
     }
 
     rtl::Tagesnummer FTag;
-    rtl::Tagesnummer FAnfang[2][12];
-    bool FSchaltjahr[2];
+    rtl::Tagesnummer FAnfang[2][12]{};
+    bool FSchaltjahr[2]{};
 };
 
 // The trimmed date word of an entry: day, month and year of birth; true when they form a

@@ -172,7 +172,8 @@ class TPlattformPosix final : public TPlattform {
                 argument.Text = u"/?";
             } else {
                 struct stat info {};
-                argument.Ganz = ::stat(bytes.c_str(), &info) == 0;
+                // A path into a folder the user may not search is still a path, not switches.
+                argument.Ganz = ::stat(bytes.c_str(), &info) == 0 || errno == EACCES;
             }
             argumente.push_back(std::move(argument));
         }

@@ -224,6 +224,12 @@ cp "$GEBURTSTAG" "$E2E_ORDNER/.bin/geburtstag"
 ladefehler gesperrt.txt | GEBURTSTAG=$E2E_ORDNER/.bin/geburtstag \
     gestoert --als-nutzer -- "keine Leserechte (als gewoehnlicher Nutzer)" 1 -- gesperrt.txt
 
+# A file in a folder the user may not search is named by a path all the same, not by switches.
+mkdir -m 700 "$E2E_ORDNER/geheim"
+datei geheim/liste.txt "$liste"
+echo 'Die Indatei "geheim/liste.txt" existiert nicht!' | GEBURTSTAG=$E2E_ORDNER/.bin/geburtstag \
+    gestoert --als-nutzer -- "Ordner ohne Suchrecht (als gewoehnlicher Nutzer)" 1 -- geheim/liste.txt
+
 # The program has seen the file exist; it is gone when the program opens it. (A dot file, so
 # that its going is not counted as a change the program made.)
 datei .verschwindet.txt "$liste"
