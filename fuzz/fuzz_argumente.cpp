@@ -72,7 +72,8 @@ std::optional<std::int32_t> ZahlVergleich(TextView text) {
     const std::string_view ziffern = s.substr(nullen);
     if (ziffern.size() > 12) return std::nullopt;
     if (ziffern.empty()) return 0;
-    const auto [ende, fehler] = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), wert, basis);
+    const auto [ende, fehler] =
+        std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), wert, basis);
     if (fehler != std::errc{} || ende != ziffern.data() + ziffern.size()) return std::nullopt;
     if (basis == 16) {
         if (ziffern.size() > 8) return std::nullopt;
@@ -120,7 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     for (std::size_t anfang = 0; anfang <= bytes.size();) {
         const std::size_t ende = std::min(bytes.find('\0', anfang), bytes.size());
         const Text text = Dekodieren(bytes.substr(anfang, ende - anfang));
-        const bool ganz = plattform.DateiExistiert(text) || plattform.FVerzeichnisse.count(text) > 0;
+        const bool ganz =
+            plattform.DateiExistiert(text) || plattform.FVerzeichnisse.count(text) > 0;
         plattform.FArgumente.push_back({text, ganz});
         ZahlPruefen(text);
         anfang = ende + 1;

@@ -15,9 +15,11 @@ using rtl::Text;
 using rtl::TextView;
 
 constexpr TextView Kopfzeilen =
-    u"Indatei: \"liste.txt\"\r\nVorschautage: 99\r\n\r\nGeburtstage (*=Heute: So, 28. Dez. 2025):\r\n";
+    u"Indatei: \"liste.txt\"\r\nVorschautage: 99\r\n\r\nGeburtstage (*=Heute: So, 28. Dez. "
+    u"2025):\r\n";
 constexpr TextView Niemand = u"Leider hat niemand in den nächsten Tagen Geburtstag!\r\n";
-constexpr TextView Ladefehler = u"\aEs trat ein Fehler beim Laden der Indatei \"liste.txt\" auf!\r\n";
+constexpr TextView Ladefehler =
+    u"\aEs trat ein Fehler beim Laden der Indatei \"liste.txt\" auf!\r\n";
 constexpr TextView Eintragsfehler = u"\aFehlerhafter Eintrag: \"";
 
 // The number of lines the file can hold at most: one per line break, and one more.
@@ -68,12 +70,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         BerichtPruefen(rest.substr(Kopfzeilen.size()), HoechstensZeilen(bytes));
     } else {
         fuzz::Pruefen(plattform.FSignaltoene == 1, "genau ein Alarm beim Fehler");
-        fuzz::Pruefen(rest == Ladefehler ||
-                          (rest.starts_with(Eintragsfehler) && rest.ends_with(u"\"\r\n")),
-                      "Fehler ist Lade- oder Eintragsfehler");
+        fuzz::Pruefen(
+            rest == Ladefehler || (rest.starts_with(Eintragsfehler) && rest.ends_with(u"\"\r\n")),
+            "Fehler ist Lade- oder Eintragsfehler");
         // A faulty line is printed as it is held: no line break inside it.
-        fuzz::Pruefen(fuzz::NurGanzeZeilen(rest) &&
-                          rest.find(u"\r\n") == rest.size() - 2,
+        fuzz::Pruefen(fuzz::NurGanzeZeilen(rest) && rest.find(u"\r\n") == rest.size() - 2,
                       "eine Fehlerzeile");
     }
     return 0;

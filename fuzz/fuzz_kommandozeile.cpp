@@ -13,7 +13,9 @@ namespace {
 using rtl::Text;
 using rtl::TextView;
 
-bool Trennt(char16_t c) { return c <= u' '; }
+bool Trennt(char16_t c) {
+    return c <= u' ';
+}
 
 // Each argument written in quotes, separated by spaces: what the splitter has to give back.
 Text Zusammensetzen(const std::vector<Text>& argumente) {

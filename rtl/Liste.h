@@ -16,7 +16,7 @@
 namespace rtl {
 
 class TListe {
-public:
+  public:
     // Replaces the content with the lines of `bytes` (without byte-order mark) in the given
     // encoding: a line ends at CR LF, LF or CR; a break after the last line adds no empty
     // line; a NUL character ends the text. `ansi` decodes TKodierung::Ansi and must outlive
@@ -42,7 +42,7 @@ public:
     // Makes line `nach` a copy of line `von`, for deleting many lines in one pass.
     void Kopieren(std::size_t von, std::size_t nach) { FZeilen[nach] = FZeilen[von]; }
 
-private:
+  private:
     struct TSpanne {
         std::uint32_t Anfang;
         std::uint32_t Laenge;
