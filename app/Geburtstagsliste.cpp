@@ -58,12 +58,13 @@ bool EintraegePruefen(rtl::TListe& liste, rtl::Tagesnummer heute, wk::TKonsole& 
                       plattform::TPlattform& plattform) {
     // Sound lines move up over the blank ones, so that deleting them costs one pass.
     const std::size_t anzahl = liste.Count();
+    const THeute tage(heute);  // once, not for every line
     std::size_t behalten = 0;
     rtl::Text zeile;
     for (std::size_t i = 0; i < anzahl; ++i) {
         liste.Lesen(i, zeile);
         if (rtl::IstLeer(zeile)) continue;
-        if (!EintragGesund(zeile, heute)) {
+        if (EintragPruefen<char16_t>(zeile, tage) == 0) {
             liste.Loeschen(behalten, i - behalten);
             FehlerhaftenEintragMelden(zeile, konsole, plattform);
             return false;
