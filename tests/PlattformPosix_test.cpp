@@ -1,6 +1,7 @@
 // The POSIX platform against the real system: files, leases, arguments, locales.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -75,6 +76,35 @@ TEST_F(PlattformPosix, DateiLesen) {
     EXPECT_EQ(plattform::DateiGanzLesen(*plattform, Pfad("d"), bytes), plattform::TLesen::Fehler);
     EXPECT_EQ(plattform::DateiGanzLesen(*plattform, Pfad("fehlt"), bytes),
               plattform::TLesen::Fehler);
+}
+
+TEST_F(PlattformPosix, DateiLesenInStuecken) {
+    // A file of several pieces arrives whole and in order, in pieces no larger than the
+    // read buffer; a failing read hands over no piece.
+    const auto plattform = Erzeugen();
+    std::string inhalt;
+    for (int i = 0; inhalt.size() < 200000; ++i) {
+        inhalt += "Person " + std::to_string(i) + " | 1.2.1990\r\n";
+    }
+    Schreiben("gross.txt", inhalt);
+    std::string bytes;
+    std::size_t stuecke = 0;
+    std::size_t groesstes = 0;
+    ASSERT_EQ(plattform->DateiLesen(Pfad("gross.txt"),
+                                    [&](std::span<char> stueck) {
+                                        EXPECT_FALSE(stueck.empty());
+                                        ++stuecke;
+                                        groesstes = std::max(groesstes, stueck.size());
+                                        bytes.append(stueck.data(), stueck.size());
+                                    }),
+              plattform::TLesen::Ok);
+    EXPECT_EQ(bytes, inhalt);
+    EXPECT_GE(stuecke, 4u);
+    EXPECT_LE(groesstes, std::size_t{1} << 16);
+    stuecke = 0;
+    EXPECT_EQ(plattform->DateiLesen(Pfad("fehlt"), [&](std::span<char>) { ++stuecke; }),
+              plattform::TLesen::Fehler);
+    EXPECT_EQ(stuecke, 0u);
 }
 
 TEST_F(PlattformPosix, ZuGrosseOderEndloseEingabe) {
