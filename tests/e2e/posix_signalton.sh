@@ -12,8 +12,9 @@ mkdir -p "$E2E_ORDNER/ordner"
 alarm() {
     local name=$1 erwartet=$2 status=$3
     shift 3
-    local befehl="faketime '2025-04-02 12:00:00' '$GEBURTSTAG'"
-    for argument in "$@"; do befehl+=" '$argument'"; done
+    e2e_uhr '2025-04-02 12:00:00'
+    local befehl
+    befehl=$(printf '%q ' env "${E2E_UHR[@]}" "$GEBURTSTAG" "$@")
     local terminal rc=0
     (cd "$E2E_ORDNER" && LC_ALL=C.UTF-8 script -qec "$befehl >/dev/null" /dev/null \
         </dev/null >.terminal) || rc=$?
