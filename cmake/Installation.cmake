@@ -7,7 +7,7 @@ set(GEBURTSTAG_BEISPIEL "${PROJECT_SOURCE_DIR}/beispiele/geburtstage.txt")
 set(CPACK_PACKAGE_NAME geburtstag)
 set(CPACK_PACKAGE_VENDOR "Das geburtstag-Projekt")
 set(CPACK_PACKAGE_CONTACT "Das geburtstag-Projekt <geburtstag@example.org>")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.example.org/geburtstag/")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://example.org/geburtstag/")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Geburtstagserinnerung für die Konsole (birthday reminder)")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_VERBATIM_VARIABLES ON)  # the description holds quotes

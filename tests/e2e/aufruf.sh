@@ -22,4 +22,16 @@ done
 e2e_niemand daten.txt 99 | fall "Vorschautage 99" 0 -- daten.txt 99
 e2e_niemand daten.txt 10 | fall "Vorschautage \$A" 0 -- daten.txt '$A'
 e2e_niemand daten.txt 31 | fall "Vorschautage 0x1F" 0 -- daten.txt 0x1F
+# What the program prints on its own (banner, help, messages without a file name) fits an
+# 80-column console: a line of 80 characters would wrap and leave an empty line behind.
+for argumente in '' '/?' '/x' 'a b c'; do
+    # shellcheck disable=SC2086
+    breite=$(cd "$E2E_ORDNER" && "$GEBURTSTAG" $argumente 2>/dev/null </dev/null | tr -d '\r' | wc -L)
+    if [ "$breite" -le 79 ]; then
+        echo ok >>"$E2E_ORDNER/.bestanden"
+    else
+        echo "FAILED: a line of $breite characters for '$argumente'"
+        echo x >>"$E2E_ORDNER/.fehlgeschlagen"
+    fi
+done
 ende

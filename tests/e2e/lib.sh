@@ -73,7 +73,7 @@ gepinnt() {
 e2e_kopf() {
     printf '\n%s V1.01 (D10.3)\n' "$E2E_PROGRAMM"
     printf '    Das geburtstag-Projekt, Copyright 2025-2026\n'
-    printf '    E-Mail: geburtstag@example.org, Internet: https://www.example.org/geburtstag/\n\n'
+    printf '    E-Mail: geburtstag@example.org, Internet: https://example.org/geburtstag/\n\n'
 }
 
 # The help text, as it follows the banner.
