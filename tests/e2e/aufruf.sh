@@ -10,6 +10,10 @@ for schalter in /h /H '/?'; do
     e2e_hilfe | fall "Hilfe mit $schalter" 0 -- "$schalter"
 done
 e2e_hilfe | fall "Schalter nach der Datei zeigt die Hilfe" 0 -- daten.txt '/?'
+# The first switch decides, whatever follows it.
+{ e2e_hilfe; echo 'Der Parameter "/X" existiert nicht!'; } |
+    fall "erster Schalter unbekannt, dann /?" 2 -- daten.txt /x '/?'
+e2e_hilfe | fall "erst /?, dann ein unbekannter" 0 -- daten.txt '/?' /x
 { e2e_hilfe; echo 'Der Parameter "/Hilfe" existiert nicht!'; } | fall "/hilfe ist unbekannt" 2 -- /hilfe
 { e2e_hilfe; echo 'Es wurde keine Indatei angegeben!'; } | fall "drei Positionsargumente" 2 -- a b c
 echo 'Die Indatei "fehlt.txt" existiert nicht!' | fall "fehlende Datei" 1 -- fehlt.txt

@@ -194,7 +194,12 @@ mkfifo "$E2E_ORDNER/fifo"
 bericht fifo | gestoert --fifo fifo .quelle.txt -- "FIFO mit Schreiber" 0 -- fifo
 bericht /dev/stdin | gestoert --eingabe .quelle.txt -- "/dev/stdin aus einer Pipe" 0 -- /dev/stdin
 
-# The limit is 1 GiB; a sparse file of one byte more is refused before it is read.
+# The limit is 1 GiB: a file of exactly that size is read (the list, then NULs that end the
+# text), a sparse file of one byte more is refused before it is read.
+datei genau-1-gib.txt "$liste"
+truncate -s $((1024 * 1024 * 1024)) "$E2E_ORDNER/genau-1-gib.txt"
+bericht genau-1-gib.txt | fall "genau 1 GiB" 0 -- genau-1-gib.txt
+rm "$E2E_ORDNER/genau-1-gib.txt"
 truncate -s $((1024 * 1024 * 1024 + 1)) "$E2E_ORDNER/gross.txt"
 ladefehler gross.txt | gestoert -- "groesser als 1 GiB" 1 -- gross.txt
 ende
