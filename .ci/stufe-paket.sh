@@ -53,7 +53,8 @@ eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 export CXXFLAGS="$CXXFLAGS $CPPFLAGS"
 # The C++ runtime comes from Debian's own package, which gets its security updates.
 cmake -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DGEBURTSTAG_TESTS=OFF -DGEBURTSTAG_WERROR=ON -DGEBURTSTAG_LAUFZEIT_STATISCH=OFF >/dev/null
+  -DGEBURTSTAG_TESTS=OFF -DGEBURTSTAG_BENCH=OFF -DGEBURTSTAG_WERROR=ON \
+  -DGEBURTSTAG_LAUFZEIT_STATISCH=OFF >/dev/null
 cmake --build "$bau" -j2 >/dev/null
 (cd "$bau" && cpack -G DEB >/dev/null)
 debs=("$bau"/${paket}_*.deb)
