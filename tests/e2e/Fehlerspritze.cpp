@@ -50,6 +50,8 @@ int Oeffnen(const char* pfad, int flags, mode_t modus) {
 
 }  // namespace
 
+// The C library's own declarations name the parameters with reserved names.
+// NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
 extern "C" {
 
 int open(const char* pfad, int flags, ...) {
@@ -90,3 +92,4 @@ ssize_t write(int fd, const void* puffer, size_t anzahl) {
 }
 
 }  // extern "C"
+// NOLINTEND(readability-inconsistent-declaration-parameter-name)
