@@ -10,6 +10,7 @@
 #   E2E_STARTER        a command to start it with, e.g. "wine" (default: none)
 #   E2E_PLATTFORM      posix (default) or windows: the program name in the banner, the output
 #                      code page (UTF-8 or CP1252) and how the locale is set
+#   E2E_LIBFAKETIME    libfaketime.so.1 (default: the one of Debian's package libfaketime)
 #
 # In a case file:
 #   datei NAME FORMAT     writes printf FORMAT (escapes like \r \n \xE4 \0) to NAME
@@ -49,8 +50,9 @@ fi
 # exists"), and a child that cannot open the names it inherited (gone, or another user's, as
 # for a run dropped to an unprivileged user) and finds its own id taken ends with status 1 as
 # well. A process that inherits no names and finds its id taken only goes without the files, so
-# no process before the program may load the library: a starter that must come first (the
-# fault starter) gets the time in E2E_UHR_ZEIT, with E2E_UHR_IM_STARTER=1, and applies it.
+# nothing but the program (or E2E_STARTER, which becomes it) may load the library before it: a
+# starter that runs tools of its own first (the fault starter) gets the time in E2E_UHR_ZEIT,
+# with E2E_UHR_IM_STARTER=1, and applies it to the program alone.
 if [ -z "${E2E_LIBFAKETIME:-}" ]; then
     for E2E_LIBFAKETIME in /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1; do
         [ -f "$E2E_LIBFAKETIME" ] && break
