@@ -11,6 +11,8 @@
 #   E2E_PLATTFORM      posix (default) or windows: the program name in the banner, the output
 #                      code page (UTF-8 or CP1252) and how the locale is set
 #   E2E_LIBFAKETIME    libfaketime.so.1 (default: the one of Debian's package libfaketime)
+#   E2E_FRIST_FAKTOR   what the deadlines of --frist are multiplied by (default: 1, and 5 with
+#                      an E2E_STARTER such as a memory checker, which runs the program slower)
 #
 # In a case file:
 #   datei NAME FORMAT     writes printf FORMAT (escapes like \r \n \xE4 \0) to NAME
@@ -33,6 +35,7 @@ set -u
 : "${GEBURTSTAG:?GEBURTSTAG must name the binary}"
 E2E_PLATTFORM=${E2E_PLATTFORM:-posix}
 E2E_STARTER=${E2E_STARTER:-}
+if [ -n "$E2E_STARTER" ]; then E2E_FRIST_FAKTOR=${E2E_FRIST_FAKTOR:-5}; else E2E_FRIST_FAKTOR=${E2E_FRIST_FAKTOR:-1}; fi
 E2E_ORDNER=$(mktemp -d)
 trap 'rm -rf "$E2E_ORDNER"' EXIT
 
@@ -148,7 +151,7 @@ e2e_starten() {
         umgebung+=("${E2E_UHR[@]}")
     fi
     local wache=()
-    [ -n "$frist" ] && wache=(timeout -k 5 "$frist")
+    [ -n "$frist" ] && wache=(timeout -k 5 "$((frist * E2E_FRIST_FAKTOR))")
     # shellcheck disable=SC2086
     (cd "$E2E_ORDNER" && "${wache[@]}" "${umgebung[@]}" $E2E_STARTER "$GEBURTSTAG" "$@" \
         >"$ausgabe" 2>"$fehler" </dev/null)
@@ -184,7 +187,7 @@ fall() {
     fi
     echo "$name" >>"$E2E_ORDNER/.fehlgeschlagen"
     if [ -n "$frist" ] && [ "$rc" = 124 ]; then
-        echo "FAILED: $name (still running after $frist s, stopped)"
+        echo "FAILED: $name (still running after $((frist * E2E_FRIST_FAKTOR)) s, stopped)"
     else
         echo "FAILED: $name (exit status $rc, expected $status)"
     fi

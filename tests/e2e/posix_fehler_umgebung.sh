@@ -180,8 +180,10 @@ for verzeichnis in ordner ordner/ .; do
         gestoert -- "Verzeichnis $verzeichnis" 1 -- "$verzeichnis"
 done
 
-# Input without end: a read without a size cap would never stop, so the case has a deadline.
-ladefehler /dev/zero | gestoert -- "/dev/zero endet nie" 1 --frist 20 -- /dev/zero
+# Input without end: a read without a size cap would never stop, so the case has a deadline of
+# its own, far beyond the second or so it takes (and the 20 s under a sanitizer on a busy
+# machine), far below the test runner's.
+ladefehler /dev/zero | gestoert -- "/dev/zero endet nie" 1 --frist 120 -- /dev/zero
 cat <<TEXT | gestoert -- "/dev/null ist leer" 0 -- /dev/null
 Indatei: "/dev/null"
 Vorschautage: 6
