@@ -43,7 +43,6 @@ class TProgramm {
     void FehlerzeileSchreiben(rtl::TextView art, rtl::TextView meldung);
 
   private:
-
     plattform::TPlattform& FPlattform;
     wk::TKonsole& FKonsole;
     const rtl::TDatumsnamen& FNamen;
