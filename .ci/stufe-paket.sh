@@ -53,7 +53,8 @@ eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 export CXXFLAGS="$CXXFLAGS $CPPFLAGS"
 # The C++ runtime comes from Debian's own package, which gets its security updates.
 cmake -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DGEBURTSTAG_TESTS=OFF -DGEBURTSTAG_WERROR=ON -DGEBURTSTAG_LAUFZEIT_STATISCH=OFF >/dev/null
+  -DGEBURTSTAG_TESTS=OFF -DGEBURTSTAG_BENCH=OFF -DGEBURTSTAG_WERROR=ON \
+  -DGEBURTSTAG_LAUFZEIT_STATISCH=OFF >/dev/null
 cmake --build "$bau" -j2 >/dev/null
 (cd "$bau" && cpack -G DEB >/dev/null)
 debs=("$bau"/${paket}_*.deb)
@@ -65,6 +66,7 @@ feld() { dpkg-deb -f "$deb" "$1"; }
 [ "$(feld Section)" = utils ] || scheitern "Section ist '$(feld Section)', nicht utils"
 feld Maintainer | grep -q '@example\.org>$' || scheitern "Maintainer ohne Adresse auf example.org"
 feld Depends | grep -q 'libc6' || scheitern "Depends ohne libc6: dpkg-shlibdeps hat nicht gewirkt"
+[ "$(feld Recommends)" = bash-completion ] || scheitern "Recommends ist '$(feld Recommends)', nicht bash-completion"
 [ "$(feld Version)" = "$(dpkg-parsechangelog -l doc/changelog -S Version)" ] ||
   scheitern "Paketversion $(feld Version) fehlt oben in doc/changelog"
 
@@ -85,7 +87,9 @@ dpkg-query -L "$paket" >"$arbeit/dateien"
 echo "-- das Programm aus PATH"
 [ "$(command -v geburtstag)" = /usr/bin/geburtstag ] || scheitern "geburtstag ist nicht /usr/bin/geburtstag"
 beispiel=/usr/share/doc/$paket/beispiele/geburtstage.txt
-[ -f "$beispiel" ] || scheitern "$beispiel fehlt"
+for datei in "$beispiel" "${beispiel%/*}"/{geburtstag.service,geburtstag.timer,LIESMICH}; do
+  [ -f "$datei" ] || scheitern "$datei fehlt"
+done
 status=0
 (cd "$arbeit" && geburtstag "$beispiel") >"$arbeit/bericht" || status=$?
 [ $status = 0 ] || scheitern "geburtstag $beispiel endete mit Status $status"

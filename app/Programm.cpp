@@ -113,11 +113,13 @@ TLauf TProgramm::Ausfuehren() {
 }
 
 void TProgramm::FehlerzeileSchreiben(rtl::TextView art, rtl::TextView meldung) {
-    // The failure may have been the output itself: one attempt, whatever comes of it.
+    // The failure may have been the output itself: one attempt, whatever comes of it, and
+    // written out at once, so that nothing of it is left for the final write-out.
     try {
         FPlattform.Signalton();
         FKonsole.SchreibeZeile(u"");
         FKonsole.SchreibeZeile(rtl::Formatieren(u"%s: %s", {art, meldung}));
+        FPlattform.Leeren();
     } catch (...) {
     }
 }
@@ -161,10 +163,12 @@ int Starten(plattform::TPlattform& plattform) {
     TProgramm programm(plattform, konsole, namen);
     int status = programm.Hauptprogramm();
 
-    // What is still buffered goes out now; if it cannot, the run has failed.
+    // What is still buffered goes out now. Output to a file or a pipe may fail only here; that
+    // failure is answered like any other.
     try {
         plattform.Leeren();
-    } catch (const rtl::EFehler&) {
+    } catch (const rtl::EFehler& fehler) {
+        programm.FehlerzeileSchreiben(fehler.GetArt(), fehler.GetMeldung());
         status = ExitFehler;
     }
     return status;

@@ -38,9 +38,11 @@ class TProgramm {
     const rtl::Text& GetIndatei() const { return FIndatei; }
     std::int32_t GetVorschautage() const { return FVorschautage; }
 
-  private:
+    // The top-level handler's answer to a failure: the alert, an empty line and the failure's
+    // kind and message, written out at once; a failure of the output itself is swallowed.
     void FehlerzeileSchreiben(rtl::TextView art, rtl::TextView meldung);
 
+  private:
     plattform::TPlattform& FPlattform;
     wk::TKonsole& FKonsole;
     const rtl::TDatumsnamen& FNamen;

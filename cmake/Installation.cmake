@@ -7,7 +7,7 @@ set(GEBURTSTAG_BEISPIEL "${PROJECT_SOURCE_DIR}/beispiele/geburtstage.txt")
 set(CPACK_PACKAGE_NAME geburtstag)
 set(CPACK_PACKAGE_VENDOR "Das geburtstag-Projekt")
 set(CPACK_PACKAGE_CONTACT "Das geburtstag-Projekt <geburtstag@example.org>")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.example.org/geburtstag/")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://example.org/geburtstag/")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Geburtstagserinnerung für die Konsole (birthday reminder)")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_VERBATIM_VARIABLES ON)  # the description holds quotes
@@ -55,7 +55,10 @@ else()
   install(FILES "${handbuch}/de/geburtstag.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/de/man1")
   install(FILES "${GEBURTSTAG_DOC}/copyright" "${PROJECT_BINARY_DIR}/changelog.gz"
           DESTINATION "${CMAKE_INSTALL_DOCDIR}")
-  install(FILES "${GEBURTSTAG_BEISPIEL}" DESTINATION "${CMAKE_INSTALL_DOCDIR}/beispiele")
+  # The list, and a systemd user timer with its service for a daily reminder.
+  install(FILES "${GEBURTSTAG_BEISPIEL}" "${GEBURTSTAG_DOC}/beispiele/geburtstag.service"
+                "${GEBURTSTAG_DOC}/beispiele/geburtstag.timer" "${GEBURTSTAG_DOC}/beispiele/LIESMICH"
+          DESTINATION "${CMAKE_INSTALL_DOCDIR}/beispiele")
   # bash-completion loads a command's completion on first use from a file named after it.
   install(FILES "${GEBURTSTAG_DOC}/geburtstag.bash-completion"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions" RENAME geburtstag)
@@ -65,6 +68,8 @@ else()
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # The completion file is loaded by bash-completion only.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS bash-completion)
   file(READ "${GEBURTSTAG_DOC}/paketbeschreibung.txt" CPACK_DEBIAN_PACKAGE_DESCRIPTION)
   # The package goes where the man pages say the example list is: configure with
   # -DCMAKE_INSTALL_PREFIX=/usr, as Debian wants. And dh_strip drops the compiler's .comment and

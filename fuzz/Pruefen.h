@@ -40,6 +40,6 @@ inline bool NurGanzeZeilen(rtl::TextView ausgabe) {
 inline constexpr rtl::TextView Kopf =
     u"\r\ngeburtstag V1.01 (D10.3)\r\n"
     u"    Das geburtstag-Projekt, Copyright 2025-2026\r\n"
-    u"    E-Mail: geburtstag@example.org, Internet: https://www.example.org/geburtstag/\r\n\r\n";
+    u"    E-Mail: geburtstag@example.org, Internet: https://example.org/geburtstag/\r\n\r\n";
 
 }  // namespace fuzz

@@ -8,7 +8,7 @@ constexpr rtl::TextView Bautag = u"D10.3";
 constexpr rtl::TextView Inhaber = u"    Das geburtstag-Projekt";
 constexpr rtl::TextView Zeichen = u", Copyright ";
 constexpr rtl::TextView EMail = u"geburtstag@example.org";
-constexpr rtl::TextView Internet = u"https://www.example.org/geburtstag/";
+constexpr rtl::TextView Internet = u"https://example.org/geburtstag/";
 
 }  // namespace
 

@@ -56,7 +56,8 @@ class TPlattform {
     // Throws rtl::EEinAusgabeFehler when writing fails; what was buffered is then dropped.
     virtual void Schreiben(rtl::TextView text) = 0;
 
-    // Writes out whatever is buffered; throws rtl::EEinAusgabeFehler when that fails.
+    // Writes out whatever is buffered; throws rtl::EEinAusgabeFehler when that fails, and what
+    // was buffered is then dropped.
     virtual void Leeren() = 0;
 
     // True when the path names an existing entry that is not a directory (links followed).

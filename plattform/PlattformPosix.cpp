@@ -38,6 +38,23 @@ bool IstCLocale(const char* name) {
            std::strncmp(name, "C.", 2) == 0;
 }
 
+// Whether an entry exists for the path; one the user may not reach counts as there.
+bool EintragDa(const std::string& pfad) {
+    struct stat info {};
+    return ::stat(pfad.c_str(), &info) == 0 || errno == EACCES;
+}
+
+// Whether the argument is a file name, not switches split at its '/': it names an entry, or
+// what comes before its last '/' is a folder (the entry may be missing: "./fehlt.txt").
+bool IstPfad(const std::string& argument) {
+    if (EintragDa(argument)) return true;
+    const std::size_t strich = argument.rfind('/');
+    if (strich == std::string::npos) return false;
+    const std::string ordner = argument.substr(0, strich);
+    struct stat info {};
+    return ::stat(ordner.c_str(), &info) == 0 ? S_ISDIR(info.st_mode) : errno == EACCES;
+}
+
 // Text from bytes that are UTF-8 where they can be, Windows-1252 otherwise, as file contents.
 rtl::Text ArgumentDekodieren(std::string_view bytes) {
     return rtl::Utf8OderAnsi(bytes, rtl::Windows1252());
@@ -166,9 +183,7 @@ class TPlattformPosix final : public TPlattform {
             if (bytes == "--help" || bytes == "-h") {
                 argument.Text = u"/?";
             } else {
-                struct stat info {};
-                // A path into a folder the user may not search is still a path, not switches.
-                argument.Ganz = ::stat(bytes.c_str(), &info) == 0 || errno == EACCES;
+                argument.Ganz = IstPfad(bytes);
             }
             argumente.push_back(std::move(argument));
         }

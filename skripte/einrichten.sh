@@ -8,7 +8,8 @@ als_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 
 pakete=(cmake ninja-build g++)
 if [ "$was" = test ]; then
-  pakete+=(libgtest-dev libgmock-dev faketime locales util-linux)
+  # libfaketime pins the date of the end-to-end runs, preloaded (its faketime wrapper is not used).
+  pakete+=(libgtest-dev libgmock-dev libfaketime locales util-linux)
 fi
 
 fehlend=()

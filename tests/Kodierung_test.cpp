@@ -29,6 +29,10 @@ TEST(Utf8, GueltigkeitNachDenRegelnDesStandards) {
         {"\xC0\xAF", false},          // overlong
         {"\xE0\x80\xAF", false},      // overlong
         {"\xED\xA0\x80", false},      // surrogate
+        {"\xED\xBF\xBF", false},      // the last surrogate
+        {"\xED\x9F\xBF", true},       // U+D7FF, just below them
+        {"\xF0\x8F\xBF\xBF", false},  // overlong in four bytes
+        {"\xF0\x90\x80\x80", true},   // U+10000, the first that needs four
         {"\xF4\x90\x80\x80", false},  // above U+10FFFF
         {"\xF8\x88\x80\x80\x80", false},
         {"abcdefgh\xFF", false},  // after a block of ASCII

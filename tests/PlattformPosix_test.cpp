@@ -140,10 +140,11 @@ TEST_F(PlattformPosix, Argumente) {
     Schreiben("M\xFCller.txt", "");  // a name in Windows-1252, not UTF-8
     Schreiben("a|b", "");
     const std::string altesNamen = (ordner / "M\xFCller.txt").string();
-    const auto plattform = Erzeugen({"--help", "-h", "/x", "daten/fehlt.txt", altesNamen,
-                                     (ordner / "a|b").string(), "J\xC3\xB6rg"});
+    const auto plattform =
+        Erzeugen({"--help", "-h", "/x", "daten/fehlt.txt", altesNamen, (ordner / "a|b").string(),
+                  "J\xC3\xB6rg", (ordner / "fehlt.txt").string(), (ordner / "a|b/x").string()});
     const std::vector<plattform::TArgument> argumente = plattform->Argumente();
-    ASSERT_EQ(argumente.size(), 7u);
+    ASSERT_EQ(argumente.size(), 9u);
     EXPECT_EQ(argumente[0].Text, u"/?");
     EXPECT_EQ(argumente[1].Text, u"/?");
     EXPECT_EQ(argumente[2].Text, u"/x");
@@ -153,6 +154,9 @@ TEST_F(PlattformPosix, Argumente) {
     EXPECT_TRUE(argumente[5].Ganz);
     EXPECT_EQ(argumente[6].Text, u"Jörg");
     EXPECT_FALSE(argumente[6].Ganz);
+    // Missing, but in an existing folder: a file name all the same; behind a file: switches.
+    EXPECT_TRUE(argumente[7].Ganz);
+    EXPECT_FALSE(argumente[8].Ganz);
     // The file opens with the argument's own bytes.
     EXPECT_TRUE(plattform->DateiExistiert(argumente[4].Text));
     std::string bytes;

@@ -12,7 +12,7 @@ using rtl::Text;
 const Text Kopf =
     u"\r\ngeburtstag V1.01 (D10.3)\r\n"
     u"    Das geburtstag-Projekt, Copyright 2025-2026\r\n"
-    u"    E-Mail: geburtstag@example.org, Internet: https://www.example.org/geburtstag/\r\n\r\n";
+    u"    E-Mail: geburtstag@example.org, Internet: https://example.org/geburtstag/\r\n\r\n";
 
 const Text Hilfe =
     u"Dieses Programm zeigt an, wer in den nächsten Tagen Geburtstag hat.\r\n\r\n"
@@ -46,6 +46,22 @@ TEST_F(Programm, AlarmKommtVorDerHilfeNurBeiFehlern) {
     EXPECT_EQ(Starten({u"/hilfe", u"Daten.txt"}), app::ExitAufruffehler);
     EXPECT_EQ(plattform.FProtokoll,
               Kopf + u"\a" + Hilfe + u"Der Parameter \"/Hilfe\" existiert nicht!\r\n");
+}
+
+TEST_F(Programm, EigeneZeilenPassenInAchtzigSpalten) {
+    // A line of 80 characters wraps on an 80-column console and leaves an empty line behind.
+    for (const auto argumente :
+         {std::initializer_list<rtl::TextView>{}, std::initializer_list<rtl::TextView>{u"/?"}}) {
+        plattform.FProtokoll.clear();
+        Starten(argumente);
+        std::size_t anfang = 0;
+        for (std::size_t ende; (ende = plattform.FProtokoll.find(u"\r\n", anfang)) != Text::npos;
+             anfang = ende + 2) {
+            const Text zeile = plattform.FProtokoll.substr(anfang, ende - anfang);
+            EXPECT_LE(zeile.size(), 79u) << std::string(zeile.begin(), zeile.end());
+        }
+        EXPECT_EQ(anfang, plattform.FProtokoll.size());
+    }
 }
 
 TEST_F(Programm, SchalterGehtDerDateiVor) {
@@ -120,6 +136,32 @@ TEST_F(Programm, FehlerzeileNachEinemFehlerDerAusgabe) {
 TEST_F(Programm, LetztesSchreibenSchlaegtFehl) {
     plattform.FLeerenSchlaegtFehl = true;
     EXPECT_EQ(Starten({u"/?"}), app::ExitFehler);
+}
+
+TEST_F(Programm, FehlerErstBeimLetztenSchreibenWieJederAndere) {
+    // Output to a full disk: whatever waits in the buffer fails when it is written out, and is
+    // dropped.
+    struct TVolleAusgabe : test::TFakePlattform {
+        void Schreiben(rtl::TextView text) override {
+            FProtokoll += text;
+            FAusstehend = true;
+        }
+        void Leeren() override {
+            if (!FAusstehend) return;
+            FAusstehend = false;
+            throw rtl::EEinAusgabeFehler(u"Platte voll");
+        }
+        bool FAusstehend = false;
+    } voll;
+    voll.FDateien[u"d.txt"] = "Anna | 02.04.1980\n";
+    voll.ArgumenteSetzen({u"d.txt"});
+    EXPECT_EQ(app::Starten(voll), app::ExitFehler);
+    EXPECT_EQ(voll.FProtokoll, Kopf +
+                                   u"Indatei: \"d.txt\"\r\nVorschautage: 6\r\n\r\n"
+                                   u"Geburtstage (*=Heute: Mi, 02. Apr. 2025):\r\n"
+                                   u"*1. Anna: Mi, 02. Apr. 1980 (Heute 45 Jahre)\r\n"
+                                   u"\a\r\nEEinAusgabeFehler: Platte voll\r\n");
+    EXPECT_EQ(voll.FSignaltoene, 1);
 }
 
 }  // namespace

@@ -31,6 +31,25 @@ TEST(Tagesnummer, UngueltigeDatenHabenKeine) {
     EXPECT_FALSE(rtl::TagesnummerAus(-65535, 1, 1));
 }
 
+TEST(Tagesnummer, LetzterTagJedesMonats) {
+    // Every month: its last day is a date, the day after it is none; February in a leap year
+    // and in a common one.
+    struct TMonat {
+        int Jahr;
+        unsigned Monat;
+        unsigned Laenge;
+    };
+    constexpr TMonat monate[] = {{1980, 1, 31}, {1980, 2, 29}, {1981, 2, 28},  {1980, 3, 31},
+                                 {1980, 4, 30}, {1980, 5, 31}, {1980, 6, 30},  {1980, 7, 31},
+                                 {1980, 8, 31}, {1980, 9, 30}, {1980, 10, 31}, {1980, 11, 30},
+                                 {1980, 12, 31}};
+    for (const TMonat& m : monate) {
+        EXPECT_TRUE(rtl::TagesnummerAus(m.Jahr, m.Monat, m.Laenge)) << m.Jahr << '-' << m.Monat;
+        EXPECT_FALSE(rtl::TagesnummerAus(m.Jahr, m.Monat, m.Laenge + 1))
+            << m.Jahr << '-' << m.Monat;
+    }
+}
+
 TEST(Tagesnummer, Wochentag) {
     EXPECT_EQ(rtl::Wochentag(*rtl::TagesnummerAus(2025, 4, 2)), 3u);    // Wednesday
     EXPECT_EQ(rtl::Wochentag(*rtl::TagesnummerAus(2025, 12, 28)), 0u);  // Sunday

@@ -68,6 +68,18 @@ faulty jahr-10000 'Anna | 01.02.10000\n' 'Anna | 01.02.10000'
 faulty jahr-67526 'Anna | 01.02.67526\n' 'Anna | 01.02.67526'
 faulty zweite-zeile '\nAnna | 01.02.1990\n  Bernd  \nCarla | 99.99.1990\n' '  Bernd  '
 faulty erhalten 'Anna | 01.02.1990\nBernd |\t01.02.\t\n' 'Bernd |\t01.02.\t'
+faulty dritter-teil 'Anna | 02.04.1980 | Berlin\n' 'Anna | 02.04.1980 | Berlin'
+
+# Every month's length: its last day is sound (below), the day after it is faulty; February in
+# a leap year and in a common one.
+monatsenden='31.01.1980 29.02.1980 28.02.1981 31.03.1980 30.04.1980 31.05.1980 30.06.1980
+    31.07.1980 31.08.1980 30.09.1980 31.10.1980 30.11.1980 31.12.1980'
+for ende in $monatsenden; do
+    danach="$((10#${ende%%.*} + 1)).${ende#*.}"
+    faulty "nach-dem-$ende" "Anna | $danach\n" "Anna | $danach"
+done
+datei monatsenden.txt "$(for ende in $monatsenden; do printf 'Anna | %s\\n' "$ende"; done)"
+e2e_niemand monatsenden.txt | fall "der letzte Tag jedes Monats" 0 -- monatsenden.txt
 
 # Sound entries in unusual shapes; none of them falls into the window.
 datei gesund.txt 'Anna | 1.2.1990\nAnna|01.02.1990\nAnna || 01 . 02 . 1990\n|Anna|01.02.1990|\nAnna | 01.02.1990.7\nAnna | 29.02.2000\nAnna | +1.$2.0x7C6\n'

@@ -15,13 +15,14 @@ source "$(dirname "$0")/lib.sh"
 #   --fifo FIFO DATEI        a writer feeds DATEI into the FIFO while the program runs
 #   --schreibend DATEI       another process holds DATEI open for writing meanwhile
 #   --lesend DATEI           another process holds DATEI open for reading meanwhile
-#   --stoerung ART PFAD      the system-call fault ART of .stoerung.so (below) on PFAD
+#   --stoerung ART PFAD      the system-call fault ART of Fehlerspritze.cpp on PFAD
 #   --als-nutzer             runs the command as an unprivileged user
 # Afterwards it compares the scratch folder with before; a change ends it with status 97.
 cat >"$E2E_ORDNER/.stoerer" <<'SKRIPT'
 #!/usr/bin/env bash
 set -u
-ausgabe='' eingabe='' fifo='' fifo_quelle='' schreibend='' lesend='' als_nutzer=0
+ausgabe='' eingabe='' fifo='' fifo_quelle='' schreibend='' lesend='' als_nutzer=0 spritze=''
+vorlader=''  # what the run preloads: the fault shim, then libfaketime
 while [ "$1" != -- ]; do
     case $1 in
         --ausgabe) ausgabe=$2; shift 2 ;;
@@ -31,7 +32,7 @@ while [ "$1" != -- ]; do
         --lesend) lesend=$2; shift 2 ;;
         --stoerung)
             export STOERUNG=$2 STOERUNG_PFAD=$3
-            export LD_PRELOAD="$(dirname "$0")/.stoerung.so${LD_PRELOAD:+:$LD_PRELOAD}"
+            spritze="$(dirname "$0")/.stoerung.so"
             shift 3 ;;
         --als-nutzer) als_nutzer=1; shift ;;
         --fehler-zu) exec 2>&-; shift ;;
@@ -39,6 +40,13 @@ while [ "$1" != -- ]; do
     esac
 done
 shift
+# Only the command itself loads the shim and the clock library, not this script or its tools
+# (see lib.sh on libfaketime).
+[ -n "$E2E_UHR_ZEIT" ] && vorlader=$E2E_LIBFAKETIME
+[ -n "$spritze" ] && vorlader=$spritze${vorlader:+:$vorlader}
+if [ -n "$vorlader" ]; then
+    set -- env "LD_PRELOAD=$vorlader${LD_PRELOAD:+:$LD_PRELOAD}" ${E2E_UHR_ZEIT:+"FAKETIME=@$E2E_UHR_ZEIT"} "$@"
+fi
 # Root reads every file: drop to an ordinary user (nobody) for the run.
 if [ $als_nutzer = 1 ] && [ "$(id -u)" = 0 ]; then
     set -- setpriv --reuid=65534 --regid=65534 --clear-groups "$@"
@@ -82,93 +90,18 @@ exit $status
 SKRIPT
 chmod +x "$E2E_ORDNER/.stoerer"
 
-# Faults injected into the program's system calls, chosen by STOERUNG, on the file
-# STOERUNG_PFAD (as the program opens it) and on standard output:
-#   verschwinden  the file is deleted right before the program opens it
-#   lesefehler    reading the file fails with EIO once its first line has been read
-#   unterbrochen  every other read of the file and write to standard output fails with
-#                 EINTR before doing anything
-#   kurz          every write to standard output takes at most 7 bytes
-cat >"$E2E_ORDNER/.stoerung.cpp" <<'QUELLE'
-// The program opens files with open(), which is all that needs watching.
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <cstdarg>
-#include <cstdlib>
-#include <cstring>
-
-namespace {
-int gestoertesFd = -1;
-std::size_t gelesen = 0;
-unsigned lesen = 0, schreiben = 0;
-bool Art(const char* art) {
-    const char* wert = std::getenv("STOERUNG");
-    return wert != nullptr && std::strcmp(wert, art) == 0;
-}
-bool IstPfad(const char* pfad) {
-    const char* wert = std::getenv("STOERUNG_PFAD");
-    return wert != nullptr && pfad != nullptr && std::strcmp(wert, pfad) == 0;
-}
-template <typename F> F Echt(const char* name) { return reinterpret_cast<F>(dlsym(RTLD_NEXT, name)); }
-int Oeffnen(const char* pfad, int flags, mode_t modus) {
-    if (IstPfad(pfad) && Art("verschwinden")) unlink(pfad);
-    static const auto echt = Echt<int (*)(const char*, int, ...)>("open");
-    const int fd = echt(pfad, flags, modus);
-    if (IstPfad(pfad)) gestoertesFd = fd;
-    return fd;
-}
-}  // namespace
-
-extern "C" {
-int open(const char* pfad, int flags, ...) {
-    va_list rest;
-    va_start(rest, flags);
-    const mode_t modus = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(rest, mode_t) : 0;
-    va_end(rest);
-    return Oeffnen(pfad, flags, modus);
-}
-ssize_t read(int fd, void* puffer, size_t anzahl) {
-    static const auto echt = Echt<ssize_t (*)(int, void*, size_t)>("read");
-    if (fd == gestoertesFd && Art("unterbrochen") && lesen++ % 2 == 0) {
-        errno = EINTR;
-        return -1;
-    }
-    if (fd == gestoertesFd && Art("lesefehler")) {
-        constexpr std::size_t ersteZeile = 18;
-        if (gelesen >= ersteZeile) {
-            errno = EIO;
-            return -1;
-        }
-        const ssize_t n = echt(fd, puffer, std::min(anzahl, ersteZeile - gelesen));
-        if (n > 0) gelesen += static_cast<std::size_t>(n);
-        return n;
-    }
-    return echt(fd, puffer, anzahl);
-}
-ssize_t write(int fd, const void* puffer, size_t anzahl) {
-    static const auto echt = Echt<ssize_t (*)(int, const void*, size_t)>("write");
-    if (fd == STDOUT_FILENO && Art("unterbrochen") && schreiben++ % 2 == 0) {
-        errno = EINTR;
-        return -1;
-    }
-    if (fd == STDOUT_FILENO && Art("kurz")) anzahl = std::min<size_t>(anzahl, 7);
-    return echt(fd, puffer, anzahl);
-}
-}
-QUELLE
-g++ -std=c++17 -O1 -shared -fPIC -o "$E2E_ORDNER/.stoerung.so" "$E2E_ORDNER/.stoerung.cpp" -ldl ||
-    { echo "FAILED: .stoerung.so laesst sich nicht bauen"; exit 1; }
+# The faults of the system calls come from Fehlerspritze.cpp beside this file, which the build
+# makes next to the tests.
+spritze=${E2E_FEHLERSPRITZE:-$(dirname "$GEBURTSTAG")/../tests/fehlerspritze.so}
+[ -f "$spritze" ] || { echo "FAILED: $spritze fehlt (Ziel geburtstag_fehlerspritze)"; exit 1; }
+cp "$spritze" "$E2E_ORDNER/.stoerung.so"
 
 # gestoert OPTION... -- FALL-ARGUMENTE...: one case of the harness under the fault starter.
 gestoert() {
     local optionen=()
     while [ "$1" != -- ]; do optionen+=("$1"); shift; done
     shift
-    E2E_STARTER="$E2E_ORDNER/.stoerer ${optionen[*]} -- $E2E_STARTER" fall "$@"
+    E2E_UHR_IM_STARTER=1 E2E_STARTER="$E2E_ORDNER/.stoerer ${optionen[*]} -- $E2E_STARTER" fall "$@"
 }
 
 bericht() {
@@ -192,8 +125,8 @@ chmod 755 "$E2E_ORDNER"
 # --- Standard output ----------------------------------------------------------------------
 
 # Nothing can be printed: the report, the help and an error message all end with status 1.
-# (Without faketime for the closed output: its library would open its own shared-memory file
-# as the free descriptor 1, and the program's output would land in that file.)
+# (Without the pinned clock for the closed output: libfaketime would open its own shared-memory
+# file as the free descriptor 1, and the program's output would land in that file.)
 for argumente in liste.txt '/?' fehlt.txt; do
     gestoert --ausgabe zu -- "Ausgabe geschlossen: $argumente" 1 --datum '' --ohne-kopf -- "$argumente" </dev/null
     gestoert --ausgabe voll -- "Ausgabe /dev/full: $argumente" 1 --ohne-kopf -- "$argumente" </dev/null
@@ -247,7 +180,10 @@ for verzeichnis in ordner ordner/ .; do
         gestoert -- "Verzeichnis $verzeichnis" 1 -- "$verzeichnis"
 done
 
-ladefehler /dev/zero | gestoert -- "/dev/zero endet nie" 1 -- /dev/zero
+# Input without end: a read without a size cap would never stop, so the case has a deadline of
+# its own, far beyond the second or so it takes (and the 20 s under a sanitizer on a busy
+# machine), far below the test runner's.
+ladefehler /dev/zero | gestoert -- "/dev/zero endet nie" 1 --frist 120 -- /dev/zero
 cat <<TEXT | gestoert -- "/dev/null ist leer" 0 -- /dev/null
 Indatei: "/dev/null"
 Vorschautage: 6
@@ -260,7 +196,12 @@ mkfifo "$E2E_ORDNER/fifo"
 bericht fifo | gestoert --fifo fifo .quelle.txt -- "FIFO mit Schreiber" 0 -- fifo
 bericht /dev/stdin | gestoert --eingabe .quelle.txt -- "/dev/stdin aus einer Pipe" 0 -- /dev/stdin
 
-# The limit is 1 GiB; a sparse file of one byte more is refused before it is read.
+# The limit is 1 GiB: a file of exactly that size is read (the list, then NULs that end the
+# text), a sparse file of one byte more is refused before it is read.
+datei genau-1-gib.txt "$liste"
+truncate -s $((1024 * 1024 * 1024)) "$E2E_ORDNER/genau-1-gib.txt"
+bericht genau-1-gib.txt | fall "genau 1 GiB" 0 -- genau-1-gib.txt
+rm "$E2E_ORDNER/genau-1-gib.txt"
 truncate -s $((1024 * 1024 * 1024 + 1)) "$E2E_ORDNER/gross.txt"
 ladefehler gross.txt | gestoert -- "groesser als 1 GiB" 1 -- gross.txt
 ende

@@ -20,10 +20,18 @@ for locale in C C.UTF-8 de_DE.UTF-8 de_AT.UTF-8; do
 done
 bericht Sun Mon Jän Thu Mar Fri Dec | fall "Namen unter en_US.UTF-8" 0 --datum 2025-12-28 --locale en_US.UTF-8 -- d.txt 99
 
+# Today is the local date, wherever the clock stands in UTC: far east late in the UTC day it is
+# already tomorrow, far west early in it still yesterday.
+datei heute.txt 'Anna | 03.04.1980\n'
+{ e2e_berichtskopf heute.txt 6 'Do, 03. Apr. 2025'; echo '*1. Anna: Do, 03. Apr. 1980 (Heute 45 Jahre)'; } |
+    fall "Ortszeit UTC+14, 22 Uhr UTC" 0 --zone UTC-14 --uhr 22:00:00 -- heute.txt
+{ e2e_berichtskopf heute.txt 6 'Di, 01. Apr. 2025'; echo '1. Anna: Do, 03. Apr. 1980 (In 2 Tagen 45 Jahre)'; } |
+    fall "Ortszeit UTC-12, 3 Uhr UTC" 0 --zone UTC+12 --uhr 03:00:00 -- heute.txt
+
 # An 8-bit locale gets its own bytes: "Jän" as 4A E4 6E, and the umlauts of the texts.
 erwartet=$E2E_ORDNER/.latin1
 { e2e_kopf; bericht So Mo Jän Do Mär Fr Dez; } | sed 's/$/\r/' | iconv -f UTF-8 -t ISO-8859-1 >"$erwartet"
-(cd "$E2E_ORDNER" && LC_ALL=de_DE.ISO-8859-1 faketime '2025-12-28 12:00:00' "$GEBURTSTAG" d.txt 99 \
+(cd "$E2E_ORDNER" && LC_ALL=de_DE.ISO-8859-1 gepinnt '2025-12-28 12:00:00' "$GEBURTSTAG" d.txt 99 \
     >.ist-latin1 2>/dev/null </dev/null) && rc=0 || rc=$?
 if [ "$rc" = 0 ] && cmp -s "$erwartet" "$E2E_ORDNER/.ist-latin1" &&
     grep -q $'J\xe4n' "$E2E_ORDNER/.ist-latin1"; then
@@ -37,7 +45,7 @@ fi
 # A character the output's character set lacks becomes '?'.
 datei z.txt 'Bo\xC5\xBCena | 28.12.1990\n'
 erwartet='*1. Bo?ena: Fr, 28. Dez. 1990 (Heute 35 Jahre)'
-(cd "$E2E_ORDNER" && LC_ALL=de_DE.ISO-8859-1 faketime '2025-12-28 12:00:00' "$GEBURTSTAG" z.txt \
+(cd "$E2E_ORDNER" && LC_ALL=de_DE.ISO-8859-1 gepinnt '2025-12-28 12:00:00' "$GEBURTSTAG" z.txt \
     2>/dev/null </dev/null | tail -n 1 | tr -d '\r') >"$E2E_ORDNER/.z"
 if [ "$(cat "$E2E_ORDNER/.z")" = "$erwartet" ]; then
     echo ok >>"$E2E_ORDNER/.bestanden"
