@@ -13,6 +13,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_VERBATIM_VARIABLES ON)  # the description holds quotes
 
 if(WIN32)
+  include("${CMAKE_CURRENT_LIST_DIR}/WindowsRessource.cmake")
+
   # One folder to unpack anywhere: the program, the example list beside it, and a short text.
   configure_file("${GEBURTSTAG_DOC}/LIESMICH.txt" LIESMICH.txt @ONLY NEWLINE_STYLE CRLF)
   install(TARGETS geburtstag RUNTIME DESTINATION .)
