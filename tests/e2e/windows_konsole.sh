@@ -8,18 +8,21 @@
 # Wine cannot show the alert (MessageBeep makes no sound) or the error mode a child inherits;
 # WINEDEBUG=+relay shows both calls where a check is wanted.
 #
-# Needs GEBURTSTAG_BILDSCHIRM: the helper, started with E2E_STARTER like the program.
+# Needs GEBURTSTAG_BILDSCHIRM: the helper, started with E2E_STARTER like the program, and
+# GEBURTSTAG_STARTDATEI: the starter "Geburtstage anzeigen.cmd" as the build makes it.
 source "$(dirname "$0")/lib.sh"
 : "${GEBURTSTAG_BILDSCHIRM:?GEBURTSTAG_BILDSCHIRM must name the helper bildschirm.exe}"
+: "${GEBURTSTAG_STARTDATEI:?GEBURTSTAG_STARTDATEI must name the starter Geburtstage anzeigen.cmd}"
 
 windows_pfad() { local pfad=$1; printf 'Z:%s' "${pfad//\//\\}"; }
 
-# Runs the program through the helper on a console with code page $1, date $2 and the
-# further arguments; the helper's record goes to .bildschirm, what Wine writes to the terminal
-# to .terminal. Extra environment for the run comes from $E2E_KONSOLE_UMGEBUNG.
+# Runs the Windows program $3 (the program itself where empty) through the helper on a
+# console with code page $1, date $2 and the further arguments; the helper's record goes to
+# .bildschirm, what Wine writes to the terminal to .terminal. Extra environment for the run
+# comes from $E2E_KONSOLE_UMGEBUNG.
 konsole_starten() {
-    local codepage=$1 datum=$2
-    shift 2
+    local codepage=$1 datum=$2 programm=${3:-$(windows_pfad "$GEBURTSTAG")}
+    shift 3
     local lauf=$E2E_ORDNER/.lauf
     rm -f "$E2E_ORDNER/.bildschirm"
     cat >"$lauf" <<'LAUF'
@@ -32,17 +35,17 @@ LAUF
     # shellcheck disable=SC2086
     befehl=$(printf '%q ' bash "$lauf" "$E2E_ORDNER" "$datum 12:00:00" $E2E_STARTER \
         "$GEBURTSTAG_BILDSCHIRM" "$codepage" "$(windows_pfad "$E2E_ORDNER/.bildschirm")" \
-        "$(windows_pfad "$GEBURTSTAG")" "$@")
+        "$programm" "$@")
     SHELL=/bin/bash timeout 60 script -qfec "$befehl" /dev/null </dev/null \
         >"$E2E_ORDNER/.terminal" 2>&1
 }
 
-# konsole NAME CODEPAGE STATUS [--datum JJJJ-MM-TT] -- ARGUMENTE...
+# konsole NAME CODEPAGE STATUS [--programm WINDOWS-PFAD] -- ARGUMENTE...
 # with the expected screen after the banner on standard input (UTF-8, LF).
 konsole() {
-    local name=$1 codepage=$2 status=$3 datum=2025-04-02
+    local name=$1 codepage=$2 status=$3 programm=
     shift 3
-    if [ "$1" = --datum ]; then datum=$2; shift 2; fi
+    if [ "$1" = --programm ]; then programm=$2; shift 2; fi
     [ "$1" = -- ] && shift
     local erwartet=$E2E_ORDNER/.erwartet ist=$E2E_ORDNER/.bildschirm
     {
@@ -53,7 +56,7 @@ konsole() {
         e2e_kopf
         cat
     } >"$erwartet"
-    konsole_starten "$codepage" "$datum" "$@"
+    konsole_starten "$codepage" 2025-04-02 "$programm" "$@"
     if cmp -s "$erwartet" "$ist"; then
         echo "$name" >>"$E2E_ORDNER/.bestanden"
         return 0
@@ -100,7 +103,7 @@ echo "Fehlerhafter Eintrag: \"$lang\"" | konsole "lange fehlerhafte Zeile" 65001
 # Every line reaches the console as soon as it is written, each in one write, before the run
 # goes on: the console host's own trace lists the writes it received.
 datei fehler.txt 'Anna | 02.04.1980\r\nohne Datum\r\n'
-E2E_KONSOLE_UMGEBUNG=WINEDEBUG=-all,+console konsole_starten 850 2025-04-02 fehler.txt
+E2E_KONSOLE_UMGEBUNG=WINEDEBUG=-all,+console konsole_starten 850 2025-04-02 '' fehler.txt
 cat >"$E2E_ORDNER/.erwartet" <<'TEXT'
 L"\r\n"
 L"geburtstag.exe V1.01 (D10.3)\r\n"
@@ -119,4 +122,35 @@ else
     echo "FAILED: jede Zeile sofort"
     diff "$E2E_ORDNER/.erwartet" "$E2E_ORDNER/.schreibvorgaenge" | head -n 20
 fi
+
+# The starter for Explorer, in a folder whose name holds spaces and parentheses, started as
+# Explorer starts it: by a double-click (it shows the list beside it) and with a list dropped
+# onto it (whose path is the one argument, in quotes for its spaces). It shows 14 days, waits
+# for a key (the last line is the prompt of Wine's cmd) and ends with the program's status.
+ordner_windows='C:\Program Files (x86)\geburtstag 1.01'
+ordner="${WINEPREFIX:-$HOME/.wine}/drive_c/Program Files (x86)/geburtstag 1.01"
+mkdir -p "$ordner"
+cp "$GEBURTSTAG" "$ordner/geburtstag.exe"
+cp "$GEBURTSTAG_STARTDATEI" "$ordner/"
+printf 'Anna | 02.04.1980\r\n' >"$ordner/geburtstage.txt"
+datei 'Meine Liste (neu).txt' 'Bert | 15.04.1980\r\n'
+starter="$ordner_windows\Geburtstage anzeigen.cmd"
+taste='Drücken Sie eine Taste um fortzufahren...'
+{
+    e2e_berichtskopf "$ordner_windows\geburtstage.txt" 14
+    echo '*1. Anna: Mi, 02. Apr. 1980 (Heute 45 Jahre)'
+    echo "$taste"
+} | konsole "Starter per Doppelklick" 850 0 --programm "$starter" --
+gezogen=$(windows_pfad "$E2E_ORDNER/Meine Liste (neu).txt")
+{
+    e2e_berichtskopf "$gezogen" 14
+    echo '1. Bert: Di, 15. Apr. 1980 (In 13 Tagen 45 Jahre)'
+    echo "$taste"
+} | konsole "Liste auf den Starter gezogen" 850 0 --programm "$starter" -- "$gezogen"
+rm "$ordner/geburtstage.txt"
+{
+    echo "Die Indatei \"$ordner_windows\geburtstage.txt\" existiert nicht!"
+    echo "$taste"
+} | konsole "Starter ohne Liste" 850 1 --programm "$starter" --
+rm -rf "$ordner"
 ende

@@ -14,6 +14,7 @@
 //   Eingabemodus: <mode before> -> <mode after>
 //   <one line per line of the screen, trailing blanks removed>
 //
+// One press of Enter is put into the console's input first, for a child that ends with pause.
 // A screen row that is full to its last column continues on the next one, so a text longer
 // than a row comes back as one line.
 //
@@ -132,6 +133,18 @@ int main() {
     eingabemodus &= ~static_cast<DWORD>(ENABLE_PROCESSED_INPUT);
     ::SetConsoleMode(ausgabe, ausgabemodus);
     ::SetConsoleMode(eingabe, eingabemodus);
+
+    // One press of Enter waits in the console's input, for a child that ends with pause.
+    INPUT_RECORD taste[2]{};
+    for (int i = 0; i < 2; ++i) {
+        taste[i].EventType = KEY_EVENT;
+        taste[i].Event.KeyEvent.bKeyDown = i == 0;
+        taste[i].Event.KeyEvent.wRepeatCount = 1;
+        taste[i].Event.KeyEvent.wVirtualKeyCode = VK_RETURN;
+        taste[i].Event.KeyEvent.uChar.UnicodeChar = L'\r';
+    }
+    DWORD eingereiht = 0;
+    ::WriteConsoleInputW(eingabe, taste, 2, &eingereiht);
 
     // A pipe the child may wait on, so that the screen can be read while it runs.
     const std::size_t rohranfang = kommandozeile.find(L"\\\\.\\pipe\\");
