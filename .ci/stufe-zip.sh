@@ -75,7 +75,7 @@ for liste in '' "$windows\\Meine Liste (Kopie).txt"; do
     ausgabe=$(echo | starten "$windows\\Geburtstage anzeigen.cmd" ${liste:+"$liste"}) ||
         scheitern "the starter failed: $ausgabe"
     grep -qxF "Indatei: \"${liste:-$windows\\geburtstage.txt}\"" <<<"$ausgabe" &&
-        grep -qxF 'Vorschautage: 14' <<<"$ausgabe" && grep -qxF "$erwartet" <<<"$ausgabe" ||
+        grep -qxF 'Vorschautage: 14' <<<"$ausgabe" && grep -qxF "*3.${erwartet#\*2.}" <<<"$ausgabe" ||
         scheitern "the starter showed: $ausgabe"
 done
 
