@@ -29,15 +29,23 @@ konsole_starten() {
 cd "$1" || exit 1
 shift
 # shellcheck disable=SC2086
-exec env -u LC_ALL -u LC_TIME -u LC_CTYPE LANG=de_DE.UTF-8 ${E2E_KONSOLE_UMGEBUNG:-} faketime "$@"
+exec env -u LC_ALL -u LC_TIME -u LC_CTYPE LANG=de_DE.UTF-8 WINEDEBUG=-all,err+all \
+    ${E2E_KONSOLE_UMGEBUNG:-} faketime "$@"
 LAUF
     local befehl
     # shellcheck disable=SC2086
     befehl=$(printf '%q ' bash "$lauf" "$E2E_ORDNER" "$datum 12:00:00" $E2E_STARTER \
         "$GEBURTSTAG_BILDSCHIRM" "$codepage" "$(windows_pfad "$E2E_ORDNER/.bildschirm")" \
         "$programm" "$@")
+    local status=0
     SHELL=/bin/bash timeout 60 script -qfec "$befehl" /dev/null </dev/null \
-        >"$E2E_ORDNER/.terminal" 2>&1
+        >"$E2E_ORDNER/.terminal" 2>&1 || status=$?
+    echo "exit status $status" >>"$E2E_ORDNER/.terminal"
+}
+
+# The end of what Wine wrote to the terminal, without its escape sequences.
+terminal_text() {
+    tr -d '\r' <"$E2E_ORDNER/.terminal" | sed 's/\x1b\[[0-9;?]*[A-Za-z]//g' | grep -a . | tail -n 8
 }
 
 # konsole NAME CODEPAGE STATUS [--programm WINDOWS-PFAD] -- ARGUMENTE...
@@ -57,6 +65,14 @@ konsole() {
         cat
     } >"$erwartet"
     konsole_starten "$codepage" 2025-04-02 "$programm" "$@"
+    # On a machine under heavy load Wine now and then fails to start the helper at all: the
+    # helper records every failure of its own, so without a record the run is repeated once,
+    # and said so.
+    if [ ! -f "$ist" ]; then
+        echo "$name: no record from the helper, once more; the terminal showed:"
+        terminal_text
+        konsole_starten "$codepage" 2025-04-02 "$programm" "$@"
+    fi
     if cmp -s "$erwartet" "$ist"; then
         echo "$name" >>"$E2E_ORDNER/.bestanden"
         return 0
@@ -67,7 +83,7 @@ konsole() {
         diff "$erwartet" "$ist" | cut -c1-200 | head -n 40
     else
         echo "no record from the helper; the terminal showed:"
-        tr -d '\r' <"$E2E_ORDNER/.terminal" | tail -n 5
+        terminal_text
     fi
 }
 

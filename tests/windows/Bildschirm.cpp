@@ -18,12 +18,8 @@
 // A screen row that is full to its last column continues on the next one, so a text longer
 // than a row comes back as one line.
 //
-// When an argument names a pipe (\\.\pipe\NAME), the helper creates it, reads the screen as
-// soon as the child opens it, while the child waits for it to end, and then ends the child with
-// status 99: what is on the screen then was written before the child ended.
-//
 // Must run on a console (under Wine: inside a pseudo-terminal). Exit status: 0 after a record,
-// 1 when the console or the child failed, 2 for bad usage.
+// 1 when the console or the child failed (ERGEBNIS then says which step), 2 for bad usage.
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
@@ -35,7 +31,6 @@ namespace {
 constexpr SHORT Spalten = 300;
 constexpr SHORT Zeilen = 1000;
 constexpr DWORD Frist = 20000;  // milliseconds until a child that does not end is ended
-constexpr UINT AbgebrochenStatus = 99;
 
 // The command line after the first `anzahl` words, as it stands (quotes delimit words, as
 // the program's own rule has it).
@@ -100,6 +95,26 @@ std::wstring Bildschirm(HANDLE ausgabe) {
     return text;
 }
 
+// Writes the record; true when it is complete.
+bool Aufzeichnen(const std::wstring& ergebnis, const std::string& bericht) {
+    const HANDLE datei = ::CreateFileW(ergebnis.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD n = 0;
+    const bool ok =
+        datei != INVALID_HANDLE_VALUE &&
+        ::WriteFile(datei, bericht.data(), static_cast<DWORD>(bericht.size()), &n, nullptr) &&
+        n == bericht.size();
+    ::CloseHandle(datei);
+    return ok;
+}
+
+// A step that failed, recorded for the test to show.
+int Fehlschlag(const std::wstring& ergebnis, const char* schritt) {
+    Aufzeichnen(ergebnis, std::string("Fehler: ") + schritt + " (Fehlercode " +
+                              std::to_string(::GetLastError()) + ")\n");
+    return 1;
+}
+
 HANDLE Konsole(const wchar_t* name) {
     return ::CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                          nullptr, OPEN_EXISTING, 0, nullptr);
@@ -117,8 +132,10 @@ int main() {
 
     const HANDLE ausgabe = Konsole(L"CONOUT$");
     const HANDLE eingabe = Konsole(L"CONIN$");
-    if (ausgabe == INVALID_HANDLE_VALUE || eingabe == INVALID_HANDLE_VALUE) return 1;
-    if (!::SetConsoleOutputCP(codepage)) return 1;
+    if (ausgabe == INVALID_HANDLE_VALUE || eingabe == INVALID_HANDLE_VALUE) {
+        return Fehlschlag(ergebnis, "keine Konsole");
+    }
+    if (!::SetConsoleOutputCP(codepage)) return Fehlschlag(ergebnis, "SetConsoleOutputCP");
     ::SetConsoleScreenBufferSize(ausgabe, {Spalten, Zeilen});
     DWORD geleert = 0;
     ::FillConsoleOutputCharacterW(ausgabe, L' ', static_cast<DWORD>(Spalten) * Zeilen, {0, 0},
@@ -146,49 +163,22 @@ int main() {
     DWORD eingereiht = 0;
     ::WriteConsoleInputW(eingabe, taste, 2, &eingereiht);
 
-    // A pipe the child may wait on, so that the screen can be read while it runs.
-    const std::size_t rohranfang = kommandozeile.find(L"\\\\.\\pipe\\");
-    const bool wartend = rohranfang != std::wstring::npos;
-    HANDLE rohr = INVALID_HANDLE_VALUE;
-    if (wartend) {
-        const std::wstring rohrname = Wort(kommandozeile.c_str() + rohranfang, 0);
-        rohr = ::CreateNamedPipeW(rohrname.c_str(), PIPE_ACCESS_OUTBOUND | FILE_FLAG_OVERLAPPED,
-                                  PIPE_TYPE_BYTE | PIPE_WAIT, PIPE_UNLIMITED_INSTANCES, 0, 0, 0,
-                                  nullptr);
-        if (rohr == INVALID_HANDLE_VALUE) return 1;
-    }
-
     STARTUPINFOW start{};
     start.cb = sizeof start;
     PROCESS_INFORMATION kind{};
     if (!::CreateProcessW(nullptr, kommandozeile.data(), nullptr, nullptr, FALSE, 0, nullptr,
                           nullptr, &start, &kind)) {
-        return 1;
-    }
-    std::wstring schirm;
-    if (wartend) {
-        // Connected: the child has opened the pipe as its list and waits to read it. A child
-        // that ends before is recorded as it ended.
-        OVERLAPPED verbindung{};
-        verbindung.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
-        const HANDLE warten[] = {verbindung.hEvent, kind.hProcess};
-        if (::ConnectNamedPipe(rohr, &verbindung) || ::GetLastError() == ERROR_PIPE_CONNECTED ||
-            ::WaitForMultipleObjects(2, warten, FALSE, Frist) == WAIT_OBJECT_0) {
-            schirm = Bildschirm(ausgabe);
-            ::TerminateProcess(kind.hProcess, AbgebrochenStatus);
-        }
-        ::CloseHandle(verbindung.hEvent);
+        return Fehlschlag(ergebnis, "CreateProcessW");
     }
     if (::WaitForSingleObject(kind.hProcess, Frist) != WAIT_OBJECT_0) {
         ::TerminateProcess(kind.hProcess, 1);
-        return 1;
+        return Fehlschlag(ergebnis, "das Programm endete nicht");
     }
     DWORD status = 0;
     ::GetExitCodeProcess(kind.hProcess, &status);
     ::CloseHandle(kind.hThread);
     ::CloseHandle(kind.hProcess);
-    if (wartend) ::CloseHandle(rohr);
-    if (schirm.empty()) schirm = Bildschirm(ausgabe);
+    const std::wstring schirm = Bildschirm(ausgabe);
 
     DWORD ausgabemodusDanach = 0;
     DWORD eingabemodusDanach = 0;
@@ -200,13 +190,5 @@ int main() {
     bericht += "Eingabemodus: " + Hex(eingabemodus) + " -> " + Hex(eingabemodusDanach) + "\n";
     bericht += Utf8(schirm);
 
-    const HANDLE datei = ::CreateFileW(ergebnis.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                       FILE_ATTRIBUTE_NORMAL, nullptr);
-    DWORD n = 0;
-    const bool ok =
-        datei != INVALID_HANDLE_VALUE &&
-        ::WriteFile(datei, bericht.data(), static_cast<DWORD>(bericht.size()), &n, nullptr) &&
-        n == bericht.size();
-    ::CloseHandle(datei);
-    return ok ? 0 : 1;
+    return Aufzeichnen(ergebnis, bericht) ? 0 : 1;
 }
