@@ -37,9 +37,9 @@ echo "-- Inhalt"
 ziel="$WINEPREFIX/drive_c/Meine Programme (Test)"
 mkdir -p "$ziel"
 (cd "$ziel" && cmake -E tar xf "$zip")
-ordner=("$ziel"/*/)
-[ ${#ordner[@]} = 1 ] || scheitern "the ZIP does not hold one folder"
-ordner=${ordner[0]%/}
+ordner_liste=("$ziel"/*/)
+[ ${#ordner_liste[@]} = 1 ] || scheitern "the ZIP does not hold one folder"
+ordner=${ordner_liste[0]%/}
 windows="C:\\Meine Programme (Test)\\${ordner##*/}"
 for datei in geburtstag.exe 'Geburtstage anzeigen.cmd' geburtstage.txt LIESMICH.txt; do
     [ -s "$ordner/$datei" ] || scheitern "$datei is missing"
