@@ -48,6 +48,20 @@ terminal_text() {
     tr -d '\r' <"$E2E_ORDNER/.terminal" | sed 's/\x1b\[[0-9;?]*[A-Za-z]//g' | grep -a . | tail -n 8
 }
 
+# konsole_starten with a name first. On a machine under heavy load Wine now and then fails
+# to start the helper at all; the helper records every failure of its own, so a run without
+# a record is repeated once, and said so.
+konsole_laufen() {
+    local name=$1
+    shift
+    konsole_starten "$@"
+    if [ ! -f "$E2E_ORDNER/.bildschirm" ]; then
+        echo "$name: no record from the helper, once more; the terminal showed:"
+        terminal_text
+        konsole_starten "$@"
+    fi
+}
+
 # konsole NAME CODEPAGE STATUS [--programm WINDOWS-PFAD] -- ARGUMENTE...
 # with the expected screen after the banner on standard input (UTF-8, LF).
 konsole() {
@@ -64,15 +78,7 @@ konsole() {
         e2e_kopf
         cat
     } >"$erwartet"
-    konsole_starten "$codepage" 2025-04-02 "$programm" "$@"
-    # On a machine under heavy load Wine now and then fails to start the helper at all: the
-    # helper records every failure of its own, so without a record the run is repeated once,
-    # and said so.
-    if [ ! -f "$ist" ]; then
-        echo "$name: no record from the helper, once more; the terminal showed:"
-        terminal_text
-        konsole_starten "$codepage" 2025-04-02 "$programm" "$@"
-    fi
+    konsole_laufen "$name" "$codepage" 2025-04-02 "$programm" "$@"
     if cmp -s "$erwartet" "$ist"; then
         echo "$name" >>"$E2E_ORDNER/.bestanden"
         return 0
@@ -119,7 +125,8 @@ echo "Fehlerhafter Eintrag: \"$lang\"" | konsole "lange fehlerhafte Zeile" 65001
 # Every line reaches the console as soon as it is written, each in one write, before the run
 # goes on: the console host's own trace lists the writes it received.
 datei fehler.txt 'Anna | 02.04.1980\r\nohne Datum\r\n'
-E2E_KONSOLE_UMGEBUNG=WINEDEBUG=-all,+console konsole_starten 850 2025-04-02 '' fehler.txt
+E2E_KONSOLE_UMGEBUNG=WINEDEBUG=-all,+console konsole_laufen "jede Zeile sofort" 850 2025-04-02 '' \
+    fehler.txt
 cat >"$E2E_ORDNER/.erwartet" <<'TEXT'
 L"\r\n"
 L"geburtstag.exe V1.01 (D10.3)\r\n"
