@@ -13,10 +13,29 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_VERBATIM_VARIABLES ON)  # the description holds quotes
 
 if(WIN32)
-  # One folder to unpack anywhere: the program, the example list beside it, and a short text.
-  configure_file("${GEBURTSTAG_DOC}/LIESMICH.txt" LIESMICH.txt @ONLY NEWLINE_STYLE CRLF)
+  include("${CMAKE_CURRENT_LIST_DIR}/WindowsRessource.cmake")
+
+  # Texts for Windows get CR LF; those that people open in Notepad also a UTF-8 byte-order
+  # mark, so that every Notepad shows the umlauts. (cmd would take a mark for a command.)
+  string(ASCII 239 187 191 utf8_marke)
+  function(geburtstag_windows_text quelle ziel marke)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${quelle}")
+    file(READ "${quelle}" inhalt)
+    file(CONFIGURE OUTPUT "${ziel}" CONTENT "${marke}${inhalt}" @ONLY NEWLINE_STYLE CRLF)
+  endfunction()
+  set(GEBURTSTAG_STARTDATEI "${PROJECT_BINARY_DIR}/Geburtstage anzeigen.cmd")
+  geburtstag_windows_text("${GEBURTSTAG_DOC}/LIESMICH.txt" "${PROJECT_BINARY_DIR}/LIESMICH.txt"
+                          "${utf8_marke}")
+  geburtstag_windows_text("${GEBURTSTAG_BEISPIEL}" "${PROJECT_BINARY_DIR}/geburtstage.txt"
+                          "${utf8_marke}")
+  geburtstag_windows_text("${PROJECT_SOURCE_DIR}/windows/Geburtstage anzeigen.cmd"
+                          "${GEBURTSTAG_STARTDATEI}" "")
+
+  # One folder to unpack anywhere: the program, the example list beside it, the starter for
+  # Explorer, and a short text. Other programs of the project add themselves to it.
   install(TARGETS geburtstag RUNTIME DESTINATION .)
-  install(FILES "${GEBURTSTAG_BEISPIEL}" "${PROJECT_BINARY_DIR}/LIESMICH.txt" DESTINATION .)
+  install(FILES "${PROJECT_BINARY_DIR}/geburtstage.txt" "${PROJECT_BINARY_DIR}/LIESMICH.txt"
+                "${GEBURTSTAG_STARTDATEI}" DESTINATION .)
 
   set(CPACK_GENERATOR ZIP)
 else()

@@ -33,8 +33,10 @@ constexpr std::size_t Schreibblock = std::size_t{1} << 15;
 // Files are read in pieces of this size, into one buffer used again for every piece.
 constexpr std::size_t Lesestueck = std::size_t{1} << 16;
 
-// Text is converted to the output code page in pieces of at most this many UTF-16 units.
+// Text is converted to the output code page in pieces of at most this many UTF-16 units. No
+// code page takes more than four bytes for one unit, so a piece fits into one write.
 constexpr std::size_t Umwandlungsstueck = 8192;
+static_assert(4 * Umwandlungsstueck <= Schreibblock);
 
 // The program name where the system does not tell it.
 constexpr rtl::TextView StandardProgrammname = u"geburtstag.exe";
@@ -78,6 +80,16 @@ std::optional<rtl::Text> Pfad(rtl::TextView pfad) {
     return rtl::Text(pfad);
 }
 
+// True when the system takes the path for the null device: NUL in any case, also in a folder
+// (C:\Daten\nul) and, up to Windows 10, with an extension (nul.txt).
+bool IstNullgeraet(const rtl::Text& pfad) {
+    wchar_t voll[16];
+    const DWORD laenge = ::GetFullPathNameW(Breit(pfad.c_str()), 16, voll, nullptr);
+    return laenge > 0 && laenge < 16 &&
+           ::CompareStringOrdinal(voll, static_cast<int>(laenge), L"\\\\.\\NUL", -1, TRUE) ==
+               CSTR_EQUAL;
+}
+
 // True when the handle is a console (a file, a pipe or the NUL device is none).
 bool IstKonsole(HANDLE handle) {
     DWORD modus = 0;
@@ -97,12 +109,19 @@ rtl::EEinAusgabeFehler Ausgabefehler(rtl::TextView was) {
                          {was, static_cast<std::int64_t>(::GetLastError())}));
 }
 
+// The length of the next piece of text to convert: at most Umwandlungsstueck units, and a
+// surrogate pair stays together.
+std::size_t Stueckgroesse(rtl::TextView text) {
+    std::size_t n = std::min(text.size(), Umwandlungsstueck);
+    if (n < text.size() && IstHoherSurrogat(text[n - 1])) --n;
+    return n;
+}
+
 // Appends text in the code page. What the code page lacks is left to the system's own
 // conversion: a similar letter where it knows one ('ż' becomes 'z'), '?' otherwise.
 void Kodieren(UINT codepage, rtl::TextView text, std::string& ziel) {
     while (!text.empty()) {
-        std::size_t n = std::min(text.size(), Umwandlungsstueck);
-        if (n < text.size() && IstHoherSurrogat(text[n - 1])) --n;  // a pair stays together
+        const std::size_t n = Stueckgroesse(text);
         const int einheiten = static_cast<int>(n);
         const int bytes = ::WideCharToMultiByte(codepage, 0, Breit(text.data()), einheiten, nullptr,
                                                 0, nullptr, nullptr);
@@ -220,8 +239,19 @@ class TPlattformWindows final : public TPlattform {
     void Signalton() override { ::MessageBeep(MB_OK); }
 
     void Schreiben(rtl::TextView text) override {
-        Kodieren(FAusgabeCodepage, text, FPuffer);
-        if (FAufKonsole || FPuffer.size() >= Ausgabepuffer) Leeren();
+        if (!FAufKonsole) {
+            Kodieren(FAusgabeCodepage, text, FPuffer);
+            if (FPuffer.size() >= Ausgabepuffer) Leeren();
+            return;
+        }
+        // A console decodes every write on its own: a character cut between two writes would
+        // show as two wrong ones. So each piece is written as it is converted, whole.
+        while (!text.empty()) {
+            const std::size_t n = Stueckgroesse(text);
+            Kodieren(FAusgabeCodepage, text.substr(0, n), FPuffer);
+            Leeren();
+            text.remove_prefix(n);
+        }
     }
 
     void Leeren() override {
@@ -243,6 +273,7 @@ class TPlattformWindows final : public TPlattform {
     bool DateiExistiert(rtl::TextView pfad) const override {
         const std::optional<rtl::Text> name = Pfad(pfad);
         if (!name) return false;
+        if (IstNullgeraet(*name)) return true;
         DWORD attribute = ::GetFileAttributesW(Breit(name->c_str()));
         if (attribute == INVALID_FILE_ATTRIBUTES) return false;
         if ((attribute & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
@@ -261,6 +292,10 @@ class TPlattformWindows final : public TPlattform {
                       const std::function<void(std::span<char>)>& verbraucher) const override {
         const std::optional<rtl::Text> name = Pfad(pfad);
         if (!name) return TLesen::Fehler;
+        if (IstNullgeraet(*name)) {  // empty, as /dev/null is; other devices may never end
+            bytes.clear();
+            return TLesen::Ok;
+        }
         // Others may read the file meanwhile, nobody may write it: while another process
         // holds it open for writing, it cannot be opened like this at all.
         const THandle datei(::CreateFileW(Breit(name->c_str()), GENERIC_READ, FILE_SHARE_READ,

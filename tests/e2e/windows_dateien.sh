@@ -1,5 +1,6 @@
 # Input files on Windows: '\' separates folders and '/' begins a switch, links are followed,
-# devices are not loaded, and neither is a file that another process holds open for writing.
+# NUL is an empty list, other devices are not loaded, and neither is a file that another
+# process holds open for writing.
 #
 # Needs GEBURTSTAG_SCHREIBSPERRE: the helper that holds a file open for writing
 # (tests/windows/Schreibsperre.cpp), started with E2E_STARTER like the program.
@@ -28,10 +29,17 @@ bericht 'Meine Daten.txt' | fall "Dateiname mit Leerzeichen" 0 -- 'Meine Daten.t
 bericht verweis.txt | fall "Verweis auf eine Datei" 0 -- verweis.txt
 fehlt ordnerverweis | fall "Verweis auf einen Ordner" 1 -- ordnerverweis
 fehlt kaputt.txt | fall "Verweis ins Leere" 1 -- kaputt.txt
-# NUL, also with an extension, is the null device and not a file of the folder; a device is
-# not loaded (the console or a serial port might never end).
+# NUL in any case is the null device, an empty list, as /dev/null is on Linux; with an
+# extension too, where the system takes it for the device (Wine does, as Windows 10 did), and
+# never the file of that name in the folder. Other devices are not loaded: the console or a
+# serial port might never end.
 datei nul.txt 'Anna | 02.04.1980\r\n'
-echo 'Es trat ein Fehler beim Laden der Indatei "nul.txt" auf!' | fall "Gerätename NUL" 1 -- nul.txt
+for name in NUL nul Nul 'C:\windows\nul' nul.txt; do
+    e2e_niemand "$name" | fall "Nullgerät $name" 0 -- "$name"
+done
+for name in CON con COM1 AUX PRN LPT1; do
+    echo "Es trat ein Fehler beim Laden der Indatei \"$name\" auf!" | fall "Gerät $name" 1 -- "$name"
+done
 
 # Another Windows process holds gesperrt.txt open for writing until its input ends.
 # shellcheck disable=SC2086

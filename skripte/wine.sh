@@ -1,0 +1,40 @@
+# Sourced by the scripts that build for Windows and run the result under Wine: installs
+# mingw-w64 and Wine, and wine_starten sets up a throwaway Wine prefix with one server for the
+# whole run, stopped again on every way out. Needs no display and no input.
+
+als_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
+
+# CMake, Ninja, faketime and the locale de_DE.UTF-8 come with the Linux test set-up.
+bash skripte/einrichten.sh test
+wine_pakete=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
+installiert=$(dpkg-query -W -f='${Status}\n' "${wine_pakete[@]}" 2>/dev/null |
+    grep -c 'install ok installed' || true)
+if [ "$installiert" != "${#wine_pakete[@]}" ]; then
+    als_root apt-get update -qq
+    als_root env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${wine_pakete[@]}"
+fi
+
+# A throwaway Wine prefix below $1, without desktop, browser or .NET; $1 is removed at the end.
+wine_starten() {
+    wine_ordner=$1
+    export WINEPREFIX=$wine_ordner/wine WINEDEBUG=-all WINEARCH=win64
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;explorer.exe=d"
+    unset DISPLAY WAYLAND_DISPLAY
+    trap wine_aufraeumen EXIT
+    trap 'exit 130' INT TERM
+
+    # Create the prefix and let that server end; then one server for the whole run, and Wine's
+    # services started before any test, so that no test waits for them or inherits their pipes.
+    # faketime must never be in force here: the tests only wrap single program runs in it.
+    timeout 300 wineboot -i </dev/null >/dev/null 2>&1
+    timeout 60 wineserver -w
+    wineserver -p </dev/null >/dev/null 2>&1
+    timeout 60 wine cmd /c exit </dev/null >/dev/null 2>&1
+}
+
+wine_aufraeumen() {
+    wineserver -k </dev/null >/dev/null 2>&1 || true
+    timeout 60 wineserver -w </dev/null >/dev/null 2>&1 || true
+    rm -rf "$wine_ordner"
+}
