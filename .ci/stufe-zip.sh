@@ -54,10 +54,14 @@ for datei in geburtstage.txt LIESMICH.txt 'Geburtstage anzeigen.cmd'; do
     iconv -f UTF-8 -t UTF-16 <"$ordner/$datei" >/dev/null || scheitern "$datei is not UTF-8"
 done
 
+# The date is pinned by preloading libfaketime, as the end-to-end tests do.
+libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
+
 # Runs a Windows command of the unpacked folder on 28 December 2025, with a German locale, and
 # gives its output in UTF-8.
 starten() {
-    (cd "$ordner" && LANG=de_DE.UTF-8 faketime '2025-12-28 12:00:00' timeout 60 wine "$@" |
+    (cd "$ordner" && LANG=de_DE.UTF-8 LD_PRELOAD=$libfaketime FAKETIME='@2025-12-28 12:00:00' \
+        timeout 60 wine "$@" |
         iconv -f CP1252 -t UTF-8 | tr -d '\r')
 }
 erwartet='*2. Renée Dupont: Do, 28. Dez. 2006 (Heute 19 Jahre)'

@@ -27,14 +27,15 @@ konsole_starten() {
     rm -f "$E2E_ORDNER/.bildschirm"
     cat >"$lauf" <<'LAUF'
 cd "$1" || exit 1
-shift
+uhr=("LD_PRELOAD=$2" "FAKETIME=@$3")
+shift 3
 # shellcheck disable=SC2086
 exec env -u LC_ALL -u LC_TIME -u LC_CTYPE LANG=de_DE.UTF-8 WINEDEBUG=-all,err+all \
-    ${E2E_KONSOLE_UMGEBUNG:-} faketime "$@"
+    ${E2E_KONSOLE_UMGEBUNG:-} "${uhr[@]}" "$@"
 LAUF
     local befehl
     # shellcheck disable=SC2086
-    befehl=$(printf '%q ' bash "$lauf" "$E2E_ORDNER" "$datum 12:00:00" $E2E_STARTER \
+    befehl=$(printf '%q ' bash "$lauf" "$E2E_ORDNER" "$E2E_LIBFAKETIME" "$datum 12:00:00" $E2E_STARTER \
         "$GEBURTSTAG_BILDSCHIRM" "$codepage" "$(windows_pfad "$E2E_ORDNER/.bildschirm")" \
         "$programm" "$@")
     local status=0
