@@ -124,7 +124,7 @@ class TImport {
     void Aufnehmen(rtl::TextView datei, const std::vector<TKontakt>& kontakte) {
         for (const TKontakt& kontakt : kontakte) {
             const rtl::Text name = NameBereinigen(kontakt.Name);
-            const rtl::Text wert = NameBereinigen(kontakt.Wert);
+            const rtl::Text wert = Sichtbar(kontakt.Wert);
             auto melden = [&](std::int64_t& zaehler, rtl::TextView grund) {
                 ++zaehler;
                 FBegleiter.Melden(
@@ -192,7 +192,7 @@ bool ListeLaden(gemeinsam::TBegleiter& begleiter, rtl::TextView pfad, TZielliste
             return false;
         case TZielliste::TLaden::Fehlerhaft:
             begleiter.Melden(rtl::Formatieren(u"%s: Fehlerhafter Eintrag: \"%s\"",
-                                              {pfad, NameBereinigen(fehlerzeile)}));
+                                              {pfad, Sichtbar(fehlerzeile)}));
             return false;
         case TZielliste::TLaden::MitNul:
             begleiter.Melden(rtl::Formatieren(

@@ -25,10 +25,18 @@ char16_t Einheit(std::string_view bytes, std::size_t i, rtl::TKodierung kodierun
 
 }  // namespace
 
+rtl::Text Sichtbar(rtl::TextView text) {
+    rtl::Text sichtbar(text);
+    for (char16_t& z : sichtbar) {
+        if (IstSteuerzeichen(z)) z = u' ';
+    }
+    return sichtbar;
+}
+
 rtl::Text NameBereinigen(rtl::TextView name) {
-    rtl::Text sauber(name);
+    rtl::Text sauber = Sichtbar(name);
     for (char16_t& z : sauber) {
-        if (z == u'|' || IstSteuerzeichen(z)) z = u' ';
+        if (z == u'|') z = u' ';
     }
     return rtl::Text(rtl::Trimmen(sauber));
 }

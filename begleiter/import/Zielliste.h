@@ -14,6 +14,9 @@
 
 namespace kontakte {
 
+// The text with every control character a space, as messages show it.
+rtl::Text Sichtbar(rtl::TextView text);
+
 // The name as a list line may hold it: blanks around it removed, every '|' and control
 // character a space.
 rtl::Text NameBereinigen(rtl::TextView name);
