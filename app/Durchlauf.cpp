@@ -372,7 +372,7 @@ TLauf Durchlaufen(plattform::TPlattform& plattform, const TBerichtsangaben& anga
                   wk::TKonsole& konsole) {
     const THeute heute(angaben.Heute);
     TDateileser leser(heute, angaben.Heute + angaben.Vorschautage - 1);
-    if (plattform.DateiStueckweiseLesen(angaben.Indatei, [&leser](std::span<char> stueck) {
+    if (plattform.DateiLesen(angaben.Indatei, [&leser](std::span<char> stueck) {
             leser.Stueck(stueck);
         }) != plattform::TLesen::Ok) {
         return TLauf::Ladefehler;

@@ -10,6 +10,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "rtl/Tagesnummer.h"
@@ -82,20 +83,44 @@ rtl::Tagesnummer EintragAuswerten(std::basic_string_view<Z> zeile, const THeute&
     return heute.NaechsterGeburtstag(static_cast<unsigned>(monat), static_cast<unsigned>(tag));
 }
 
-// The day number of the next birthday when the line is a sound entry (exactly one name and
-// one date of birth, delimited by '|'), else 0. Leaves out the date of birth, which only the
-// report needs.
+// The parts of a sound entry line: its trimmed name and its date of birth.
+template <class Z>
+struct TEintragsteile {
+    std::basic_string_view<Z> Name;
+    std::int32_t Tag = 0;
+    std::int32_t Monat = 0;
+    std::int32_t Jahr = 0;
+};
+
+// The parts of the line when it is a sound entry (exactly one name and one valid date of
+// birth, delimited by '|'), else nothing; a blank line is no entry either.
+template <class Z>
+std::optional<TEintragsteile<Z>> EintragZerlegen(std::basic_string_view<Z> zeile) {
+    std::array<std::basic_string_view<Z>, 2> woerter;
+    if (rtl::WoerterTeilen<Z>(zeile, Z('|'), woerter) != 2) return std::nullopt;
+    TEintragsteile<Z> teile;
+    teile.Name = rtl::Trimmen(woerter[0]);
+    const std::basic_string_view<Z> datum = rtl::Trimmen(woerter[1]);
+    if (teile.Name.empty() || datum.empty() ||
+        !GeburtLesen(datum, teile.Tag, teile.Monat, teile.Jahr)) {
+        return std::nullopt;
+    }
+    return teile;
+}
+
+// The same for a line of UTF-16 text, as every reader of birthday lists needs it.
+inline std::optional<TEintragsteile<char16_t>> EintragLesen(rtl::TextView zeile) {
+    return EintragZerlegen<char16_t>(zeile);
+}
+
+// The day number of the next birthday when the line is a sound entry, else 0. Leaves out
+// the date of birth, which only the report needs.
 template <class Z>
 rtl::Tagesnummer EintragPruefen(std::basic_string_view<Z> zeile, const THeute& heute) {
-    std::array<std::basic_string_view<Z>, 2> woerter;
-    if (rtl::WoerterTeilen<Z>(zeile, Z('|'), woerter) != 2) return 0;
-    if (rtl::IstLeer(woerter[0])) return 0;
-    const std::basic_string_view<Z> datum = rtl::Trimmen(woerter[1]);
-    std::int32_t tag;
-    std::int32_t monat;
-    std::int32_t jahr;
-    if (datum.empty() || !GeburtLesen(datum, tag, monat, jahr)) return 0;
-    return heute.NaechsterGeburtstag(static_cast<unsigned>(monat), static_cast<unsigned>(tag));
+    const std::optional<TEintragsteile<Z>> teile = EintragZerlegen(zeile);
+    if (!teile) return 0;
+    return heute.NaechsterGeburtstag(static_cast<unsigned>(teile->Monat),
+                                     static_cast<unsigned>(teile->Tag));
 }
 
 // A shortcut for the usual shape of an entry: a name, one '|', and a date of the form

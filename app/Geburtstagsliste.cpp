@@ -18,7 +18,7 @@ bool BeginntMit(const std::string& bytes, std::string_view marke) {
 
 bool Laden(const plattform::TPlattform& plattform, rtl::TextView indatei, rtl::TListe& liste) {
     std::string bytes;
-    if (plattform.DateiLesen(indatei, bytes) != plattform::TLesen::Ok) return false;
+    if (plattform::DateiGanzLesen(plattform, indatei, bytes) != plattform::TLesen::Ok) return false;
 
     rtl::TKodierung kodierung;
     std::size_t marke = 0;

@@ -10,7 +10,7 @@
 #include "app/Eintrag.h"
 #include "rtl/Kodierung.h"
 #include "rtl/Liste.h"
-#include "tests/StueckPlattform.h"
+#include "tests/FakePlattform.h"
 
 namespace {
 
@@ -165,7 +165,7 @@ BENCHMARK(BM_Auflisten);
 // The whole run sequence in one pass, for each variant of the list, read in pieces of the
 // size the real platform reads.
 void BM_Durchlaufen(benchmark::State& state, bench::TVariante variante) {
-    test::TStueckPlattform plattform;
+    test::TFakePlattform plattform;
     plattform.FStueck = 65536;
     const std::string liste = bench::Liste(Personen, variante);
     plattform.FDateien[u"Daten.txt"] = liste;

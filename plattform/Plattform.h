@@ -26,7 +26,7 @@ struct TArgument {
     bool Ganz = false;
 };
 
-// The outcome of reading a whole file.
+// The outcome of reading a file.
 enum class TLesen {
     Ok,
     Fehler,  // could not be opened or read, is held open for writing, or is too large
@@ -63,20 +63,13 @@ class TPlattform {
     // True when the path names an existing entry that is not a directory (links followed).
     virtual bool DateiExistiert(rtl::TextView pfad) const = 0;
 
-    // Reads the whole file, allowing others to read but not to write it meanwhile.
-    virtual TLesen DateiLesen(rtl::TextView pfad, std::string& bytes) const = 0;
-
-    // Reads the file as DateiLesen does, with the same outcome, but hands its bytes to
-    // `verbraucher` in pieces as they arrive, so that a huge file never has to be held whole.
-    // The receiver may change the bytes of a piece. On Fehler, whatever pieces it was given
-    // do not count.
-    virtual TLesen DateiStueckweiseLesen(
-        rtl::TextView pfad, const std::function<void(std::span<char>)>& verbraucher) const {
-        std::string bytes;
-        const TLesen ergebnis = DateiLesen(pfad, bytes);
-        if (ergebnis == TLesen::Ok && !bytes.empty()) verbraucher(bytes);
-        return ergebnis;
-    }
+    // Reads the file, allowing others to read but not to write it meanwhile, and hands its
+    // bytes to `verbraucher` in pieces as they arrive, so that a huge file is never held
+    // whole. The receiver may change the bytes of a piece. Fehler when the file cannot be
+    // opened, a read fails or it is too large; whatever pieces were handed over then do not
+    // count.
+    virtual TLesen DateiLesen(rtl::TextView pfad,
+                              const std::function<void(std::span<char>)>& verbraucher) const = 0;
 
     // The decoding of files that have no byte-order mark and are not UTF-8.
     virtual const rtl::TAnsiKodierung& Ansi() const = 0;
@@ -125,6 +118,15 @@ class TPlattform {
     };
     virtual TTextkonvention Textkonvention() const = 0;
 };
+
+// The whole file in one buffer, read by the platform's DateiLesen; `bytes` is empty on Fehler.
+inline TLesen DateiGanzLesen(const TPlattform& plattform, rtl::TextView pfad, std::string& bytes) {
+    bytes.clear();
+    const TLesen ergebnis = plattform.DateiLesen(
+        pfad, [&bytes](std::span<char> stueck) { bytes.append(stueck.data(), stueck.size()); });
+    if (ergebnis != TLesen::Ok) bytes.clear();
+    return ergebnis;
+}
 
 // The platform of the running process; argc and argv as main received them.
 std::unique_ptr<TPlattform> PlattformErzeugen(int argc, char** argv);

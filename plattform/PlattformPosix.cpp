@@ -231,37 +231,9 @@ class TPlattformPosix final : public TPlattform {
         return ::stat(Pfad(pfad).c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
     }
 
-    TLesen DateiLesen(rtl::TextView pfad, std::string& bytes) const override {
-        return Oeffnen(pfad, [&bytes](int fd, const struct stat& info) {
-            // A regular file is read into one buffer of its size; what comes beyond it (a file
-            // that grew, or input without a size) arrives through a small probe buffer.
-            bytes.assign(S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0, '\0');
-            std::size_t gelesen = 0;
-            char probe[1 << 16];
-            while (true) {
-                const bool imPuffer = gelesen < bytes.size();
-                const ssize_t n = imPuffer
-                                      ? ::read(fd, bytes.data() + gelesen, bytes.size() - gelesen)
-                                      : ::read(fd, probe, sizeof probe);
-                if (n == 0) break;
-                if (n < 0) {
-                    if (errno == EINTR) continue;
-                    return TLesen::Fehler;
-                }
-                const auto anzahl = static_cast<std::size_t>(n);
-                if (gelesen + anzahl > GroessteDatei) return TLesen::Fehler;
-                if (!imPuffer) bytes.append(probe, anzahl);
-                gelesen += anzahl;
-            }
-            bytes.resize(gelesen);
-            return TLesen::Ok;
-        });
-    }
-
-    TLesen DateiStueckweiseLesen(
-        rtl::TextView pfad,
-        const std::function<void(std::span<char>)>& verbraucher) const override {
-        return Oeffnen(pfad, [&verbraucher](int fd, const struct stat&) {
+    TLesen DateiLesen(rtl::TextView pfad,
+                      const std::function<void(std::span<char>)>& verbraucher) const override {
+        return Oeffnen(pfad, [&verbraucher](int fd) {
             // One small buffer, used again for every piece: it stays in the processor's
             // cache, where a buffer of the file's size would cost a page fault every few
             // kilobytes.
@@ -345,7 +317,7 @@ class TPlattformPosix final : public TPlattform {
         }
         const TLeseschutz schutz(datei.Fd());
         if (schutz.Verweigert()) return TLesen::Fehler;
-        return lesen(datei.Fd(), info);
+        return lesen(datei.Fd());
     }
 
     // A standard stream that was closed at start gets /dev/null, opened so that writing to

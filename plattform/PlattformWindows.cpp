@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <vector>
 
 #include "Plattform.h"
 #include "rtl/Fehler.h"
@@ -29,8 +30,8 @@ constexpr std::size_t Ausgabepuffer = std::size_t{1} << 16;
 // The most bytes one WriteFile call is given: older consoles refuse larger writes.
 constexpr std::size_t Schreibblock = std::size_t{1} << 15;
 
-// The most bytes one ReadFile call is asked for.
-constexpr std::size_t Leseblock = std::size_t{1} << 20;
+// Files are read in pieces of this size, into one buffer used again for every piece.
+constexpr std::size_t Lesestueck = std::size_t{1} << 16;
 
 // Text is converted to the output code page in pieces of at most this many UTF-16 units.
 constexpr std::size_t Umwandlungsstueck = 8192;
@@ -248,7 +249,8 @@ class TPlattformWindows final : public TPlattform {
         return (attribute & FILE_ATTRIBUTE_DIRECTORY) == 0;
     }
 
-    TLesen DateiLesen(rtl::TextView pfad, std::string& bytes) const override {
+    TLesen DateiLesen(rtl::TextView pfad,
+                      const std::function<void(std::span<char>)>& verbraucher) const override {
         const std::optional<rtl::Text> name = Pfad(pfad);
         if (!name) return TLesen::Fehler;
         // Others may read the file meanwhile, nobody may write it: while another process
@@ -258,27 +260,22 @@ class TPlattformWindows final : public TPlattform {
                                           nullptr));
         if (!datei.Gueltig()) return TLesen::Fehler;
         const DWORD art = ::GetFileType(datei.Get());
-        std::size_t kapazitaet = 65536;
         if (art == FILE_TYPE_DISK) {
             LARGE_INTEGER groesse{};
             if (!::GetFileSizeEx(datei.Get(), &groesse) || groesse.QuadPart < 0 ||
                 static_cast<unsigned long long>(groesse.QuadPart) > GroessteDatei) {
                 return TLesen::Fehler;
             }
-            // One read more than the size says, to see the end (or a file that grew).
-            kapazitaet = static_cast<std::size_t>(groesse.QuadPart) + 1;
         } else if (art != FILE_TYPE_PIPE) {
             return TLesen::Fehler;  // a device such as the console or a serial port may never end
         }
 
-        bytes.clear();
+        std::vector<char> stueck(Lesestueck);
         std::size_t gelesen = 0;
         while (true) {
-            if (gelesen == kapazitaet) kapazitaet = std::min(2 * kapazitaet, GroessteDatei + 1);
-            bytes.resize(kapazitaet);
-            const DWORD gewuenscht = static_cast<DWORD>(std::min(kapazitaet - gelesen, Leseblock));
             DWORD n = 0;
-            if (!::ReadFile(datei.Get(), bytes.data() + gelesen, gewuenscht, &n, nullptr)) {
+            if (!::ReadFile(datei.Get(), stueck.data(), static_cast<DWORD>(stueck.size()), &n,
+                            nullptr)) {
                 // A pipe ends when its writer closes it; any other failure is a read error.
                 if (art == FILE_TYPE_PIPE && ::GetLastError() == ERROR_BROKEN_PIPE) break;
                 return TLesen::Fehler;
@@ -286,8 +283,8 @@ class TPlattformWindows final : public TPlattform {
             if (n == 0) break;
             gelesen += n;
             if (gelesen > GroessteDatei) return TLesen::Fehler;
+            verbraucher(std::span<char>(stueck.data(), n));
         }
-        bytes.resize(gelesen);
         return TLesen::Ok;
     }
 

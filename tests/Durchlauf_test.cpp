@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "StueckPlattform.h"
+#include "FakePlattform.h"
 #include "app/Eintrag.h"
 #include "rtl/Kodierung.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 using namespace std::string_literals;
 
-using test::TStueckPlattform;
+using test::TFakePlattform;
 
 struct TAusgang {
     app::TLauf Lauf;
@@ -27,7 +27,7 @@ struct TAusgang {
 
 TAusgang Lauf(const std::string& datei, std::size_t stueck, bool einzeln,
               std::chrono::year_month_day heute, int vorschau) {
-    TStueckPlattform plattform;
+    TFakePlattform plattform;
     plattform.FStueck = stueck;
     plattform.FHeute = heute;
     plattform.FDateien[u"Daten.txt"] = datei;
@@ -115,7 +115,7 @@ TEST(Durchlauf, GleichtDemSchrittweisenLauf) {
 }
 
 TEST(Durchlauf, NichtLesbareDateiIstLadefehler) {
-    TStueckPlattform plattform;
+    TFakePlattform plattform;
     plattform.FUnlesbar.insert(u"Daten.txt");
     wk::TKonsole konsole(plattform);
     const rtl::TDatumsnamen namen = rtl::DeutscheDatumsnamen();

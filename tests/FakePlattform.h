@@ -1,5 +1,8 @@
 // An in-memory platform for tests: arguments, files, today's date and the date names are set
 // by the test; everything written and every alert is recorded; writes can be made to fail.
+// Files are handed over in pieces of a chosen size, as a pipe, a slow disk or the real
+// platform's read buffer do; every read is counted, and a read can be made to fail after a
+// number of pieces.
 #pragma once
 
 #include <algorithm>
@@ -24,7 +27,12 @@ class TFakePlattform : public plattform::TPlattform {
     rtl::Text FProgrammname = u"geburtstag";
     std::map<rtl::Text, std::string> FDateien;  // existing files and their bytes
     std::set<rtl::Text> FVerzeichnisse;         // existing directories
-    std::set<rtl::Text> FUnlesbar;              // files that exist but cannot be read
+    std::set<rtl::Text> FUnlesbar;              // files that exist but cannot be opened
+    std::size_t FStueck = 0;                    // bytes per piece; 0: the whole file at once
+    // The read fails after handing over this many pieces (0: before the first), or at the end
+    // of a file of fewer pieces; none fails when it is not set.
+    std::optional<std::size_t> FLesefehlerNach;
+    mutable int FLesevorgaenge = 0;  // reads begun, of any file
     std::chrono::year_month_day FHeute{std::chrono::year{2025}, std::chrono::April,
                                        std::chrono::day{2}};
     rtl::TDatumsnamen FNamen = rtl::DeutscheDatumsnamen();
@@ -67,13 +75,23 @@ class TFakePlattform : public plattform::TPlattform {
     bool DateiExistiert(rtl::TextView pfad) const override {
         return FDateien.count(rtl::Text(pfad)) > 0 || FUnlesbar.count(rtl::Text(pfad)) > 0;
     }
-    plattform::TLesen DateiLesen(rtl::TextView pfad, std::string& bytes) const override {
+    plattform::TLesen DateiLesen(
+        rtl::TextView pfad,
+        const std::function<void(std::span<char>)>& verbraucher) const override {
+        ++FLesevorgaenge;
         const auto datei = FDateien.find(rtl::Text(pfad));
         if (datei == FDateien.end() || FUnlesbar.count(rtl::Text(pfad)) > 0) {
             return plattform::TLesen::Fehler;
         }
-        bytes = datei->second;
-        return plattform::TLesen::Ok;
+        // A copy: the receiver may change the bytes it is given.
+        std::string bytes = datei->second;
+        const std::size_t stueck = FStueck == 0 ? std::max<std::size_t>(bytes.size(), 1) : FStueck;
+        std::size_t stuecke = 0;
+        for (std::size_t i = 0; i < bytes.size(); i += stueck, ++stuecke) {
+            if (FLesefehlerNach && stuecke == *FLesefehlerNach) return plattform::TLesen::Fehler;
+            verbraucher(std::span<char>(bytes).subspan(i, std::min(stueck, bytes.size() - i)));
+        }
+        return FLesefehlerNach ? plattform::TLesen::Fehler : plattform::TLesen::Ok;
     }
     const rtl::TAnsiKodierung& Ansi() const override { return rtl::Windows1252(); }
     std::chrono::year_month_day Heute() const override { return FHeute; }

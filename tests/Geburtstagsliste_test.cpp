@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FakePlattform.h"
+#include "app/Eintrag.h"
 #include "lib/WkReplace.h"
 
 namespace {
@@ -78,29 +79,41 @@ TEST(EintragAuswerten, ZumJahresende) {
         Tag(2028, 2, 29));
 }
 
-TEST(EintragGesund, NameUndDatum) {
+TEST(EintragLesen, NameUndDatum) {
+    // A sound entry gives its trimmed name and its date of birth; a faulty one nothing.
     const struct {
         TextView Zeile;
-        bool Gesund;
+        std::optional<app::TEintragsteile<char16_t>> Teile;
     } faelle[] = {
-        {u"Anna | 1.2.1990", true},
-        {u"Anna|01.02.1990", true},
-        {u"Anna || 01 . 02 . 1990", true},
-        {u"|Anna|01.02.1990|", true},
-        {u"Bo\u017Cena | 01.02.1990", true},
-        {u"Anna \u017C| 01.02.1990", true},
-        {u"Anna 01.02.1990", false},
-        {u"Anna | Berg | 01.02.1990", false},
-        {u"   | 01.02.1990", false},
-        {u"\t\x01|01.02.1990", false},
-        {u"Anna |", false},
-        {u"Anna |   ", false},
-        {u"Anna \u017C 01.02.1990", false},
-        {u"Anna | 31.04.1990", false},
+        {u"Anna | 1.2.1990", {{u"Anna", 1, 2, 1990}}},
+        {u"Anna|01.02.1990", {{u"Anna", 1, 2, 1990}}},
+        {u"Anna || 01 . 02 . 1990", {{u"Anna", 1, 2, 1990}}},
+        {u"|Anna|01.02.1990|", {{u"Anna", 1, 2, 1990}}},
+        {u" \tBo\u017Cena Berg  | 29.02.2000.7", {{u"Bo\u017Cena Berg", 29, 2, 2000}}},
+        {u"Bo\u017Cena | 01.02.1990", {{u"Bo\u017Cena", 1, 2, 1990}}},
+        {u"Anna \u017C| 01.02.1990", {{u"Anna \u017C", 1, 2, 1990}}},
+        {u"Anna | $1F.x3.$7C6", {{u"Anna", 31, 3, 1990}}},
+        {u"Anna 01.02.1990", std::nullopt},
+        {u"Anna | Berg | 01.02.1990", std::nullopt},
+        {u"   | 01.02.1990", std::nullopt},
+        {u"\t\x01|01.02.1990", std::nullopt},
+        {u"Anna |", std::nullopt},
+        {u"Anna |   ", std::nullopt},
+        {u"Anna \u017C 01.02.1990", std::nullopt},
+        {u"Anna | 31.04.1990", std::nullopt},
+        {u"Anna | 29.02.2001", std::nullopt},
+        {u"  ", std::nullopt},
     };
     for (const auto& fall : faelle) {
-        EXPECT_EQ(app::EintragGesund(fall.Zeile, Mittwoch), fall.Gesund)
-            << std::string(fall.Zeile.begin(), fall.Zeile.end());
+        const std::string zeile(fall.Zeile.begin(), fall.Zeile.end());
+        const auto teile = app::EintragLesen(fall.Zeile);
+        ASSERT_EQ(teile.has_value(), fall.Teile.has_value()) << zeile;
+        EXPECT_EQ(app::EintragGesund(fall.Zeile, Mittwoch), teile.has_value()) << zeile;
+        if (!teile) continue;
+        EXPECT_EQ(teile->Name, fall.Teile->Name) << zeile;
+        EXPECT_EQ(teile->Tag, fall.Teile->Tag) << zeile;
+        EXPECT_EQ(teile->Monat, fall.Teile->Monat) << zeile;
+        EXPECT_EQ(teile->Jahr, fall.Teile->Jahr) << zeile;
     }
 }
 

@@ -63,16 +63,18 @@ TEST_F(PlattformPosix, DateiLesen) {
     const std::string inhalt("Anna | 1.2.1990\0\xFF\r\n", 19);
     Schreiben("a.txt", inhalt);
     std::string bytes;
-    ASSERT_EQ(plattform->DateiLesen(Pfad("a.txt"), bytes), plattform::TLesen::Ok);
+    ASSERT_EQ(plattform::DateiGanzLesen(*plattform, Pfad("a.txt"), bytes), plattform::TLesen::Ok);
     EXPECT_EQ(bytes, inhalt);
 
     Schreiben("leer.txt", "");
-    ASSERT_EQ(plattform->DateiLesen(Pfad("leer.txt"), bytes), plattform::TLesen::Ok);
+    ASSERT_EQ(plattform::DateiGanzLesen(*plattform, Pfad("leer.txt"), bytes),
+              plattform::TLesen::Ok);
     EXPECT_EQ(bytes, "");
 
     fs::create_directory(ordner / "d");
-    EXPECT_EQ(plattform->DateiLesen(Pfad("d"), bytes), plattform::TLesen::Fehler);
-    EXPECT_EQ(plattform->DateiLesen(Pfad("fehlt"), bytes), plattform::TLesen::Fehler);
+    EXPECT_EQ(plattform::DateiGanzLesen(*plattform, Pfad("d"), bytes), plattform::TLesen::Fehler);
+    EXPECT_EQ(plattform::DateiGanzLesen(*plattform, Pfad("fehlt"), bytes),
+              plattform::TLesen::Fehler);
 }
 
 TEST_F(PlattformPosix, ZuGrosseOderEndloseEingabe) {
@@ -80,8 +82,10 @@ TEST_F(PlattformPosix, ZuGrosseOderEndloseEingabe) {
     Schreiben("gross.txt", "");
     fs::resize_file(ordner / "gross.txt", (std::uintmax_t{1} << 30) + 1);  // sparse
     std::string bytes;
-    EXPECT_EQ(plattform->DateiLesen(Pfad("gross.txt"), bytes), plattform::TLesen::Fehler);
-    EXPECT_EQ(plattform->DateiLesen(u"/dev/zero", bytes), plattform::TLesen::Fehler);
+    EXPECT_EQ(plattform::DateiGanzLesen(*plattform, Pfad("gross.txt"), bytes),
+              plattform::TLesen::Fehler);
+    EXPECT_EQ(plattform::DateiGanzLesen(*plattform, u"/dev/zero", bytes),
+              plattform::TLesen::Fehler);
     EXPECT_LT(bytes.capacity(), std::size_t{1} << 31);
 }
 
@@ -92,12 +96,13 @@ TEST_F(PlattformPosix, DateiZumSchreibenGeoeffnetIstGesperrt) {
     {
         std::ofstream schreiber(ordner / "a.txt", std::ios::app);
         ASSERT_TRUE(schreiber.is_open());
-        EXPECT_EQ(plattform->DateiLesen(Pfad("a.txt"), bytes), plattform::TLesen::Fehler);
+        EXPECT_EQ(plattform::DateiGanzLesen(*plattform, Pfad("a.txt"), bytes),
+                  plattform::TLesen::Fehler);
     }
-    EXPECT_EQ(plattform->DateiLesen(Pfad("a.txt"), bytes), plattform::TLesen::Ok);
+    EXPECT_EQ(plattform::DateiGanzLesen(*plattform, Pfad("a.txt"), bytes), plattform::TLesen::Ok);
     // The lease is given back after reading: the file can be written again at once.
     std::ofstream(ordner / "a.txt", std::ios::app) << "Bernd | 2.3.1980\n";
-    ASSERT_EQ(plattform->DateiLesen(Pfad("a.txt"), bytes), plattform::TLesen::Ok);
+    ASSERT_EQ(plattform::DateiGanzLesen(*plattform, Pfad("a.txt"), bytes), plattform::TLesen::Ok);
     EXPECT_EQ(bytes, "Anna | 1.2.1990\nBernd | 2.3.1980\n");
 }
 
@@ -121,7 +126,8 @@ TEST_F(PlattformPosix, Argumente) {
     // The file opens with the argument's own bytes.
     EXPECT_TRUE(plattform->DateiExistiert(argumente[4].Text));
     std::string bytes;
-    EXPECT_EQ(plattform->DateiLesen(argumente[4].Text, bytes), plattform::TLesen::Ok);
+    EXPECT_EQ(plattform::DateiGanzLesen(*plattform, argumente[4].Text, bytes),
+              plattform::TLesen::Ok);
 }
 
 TEST_F(PlattformPosix, Programmname) {

@@ -353,9 +353,9 @@ TEST_F(Dateien, WirdGanzGelesen) {
         23);
     const auto plattform = Plattform();
     std::string gelesen = "alt";
-    EXPECT_EQ(plattform->DateiLesen(Datei(L"liste.txt", bytes), gelesen), TLesen::Ok);
+    EXPECT_EQ(DateiGanzLesen(*plattform, Datei(L"liste.txt", bytes), gelesen), TLesen::Ok);
     EXPECT_EQ(gelesen, bytes);
-    EXPECT_EQ(plattform->DateiLesen(Datei(L"leer.txt", ""), gelesen), TLesen::Ok);
+    EXPECT_EQ(DateiGanzLesen(*plattform, Datei(L"leer.txt", ""), gelesen), TLesen::Ok);
     EXPECT_EQ(gelesen, "");
 }
 
@@ -365,7 +365,7 @@ TEST_F(Dateien, DieNichtGelesenWerdenKoennen) {
     std::string gelesen;
     for (const rtl::Text& pfad :
          {Pfad(L"fehlt.txt"), Ordner(L"ordner"), rtl::Text(), datei + u'\0' + u"x"}) {
-        EXPECT_EQ(plattform->DateiLesen(pfad, gelesen), TLesen::Fehler);
+        EXPECT_EQ(DateiGanzLesen(*plattform, pfad, gelesen), TLesen::Fehler);
     }
 }
 
@@ -375,13 +375,13 @@ TEST_F(Dateien, DieJemandZumSchreibenOffenHaeltWerdenNichtGelesen) {
     std::string gelesen;
     {
         THandle leser(Oeffnen(pfad, GENERIC_READ));
-        EXPECT_EQ(plattform->DateiLesen(pfad, gelesen), TLesen::Ok) << "others may read";
+        EXPECT_EQ(DateiGanzLesen(*plattform, pfad, gelesen), TLesen::Ok) << "others may read";
     }
     {
         THandle schreiber(Oeffnen(pfad, GENERIC_WRITE));
-        EXPECT_EQ(plattform->DateiLesen(pfad, gelesen), TLesen::Fehler);
+        EXPECT_EQ(DateiGanzLesen(*plattform, pfad, gelesen), TLesen::Fehler);
     }
-    EXPECT_EQ(plattform->DateiLesen(pfad, gelesen), TLesen::Ok);
+    EXPECT_EQ(DateiGanzLesen(*plattform, pfad, gelesen), TLesen::Ok);
 }
 
 TEST_F(Dateien, DieEinAndererProzessZumSchreibenOffenHaeltWerdenNichtGelesen) {
@@ -393,10 +393,10 @@ TEST_F(Dateien, DieEinAndererProzessZumSchreibenOffenHaeltWerdenNichtGelesen) {
                      L"schreibsperre.exe \"" + std::wstring(pfad.begin(), pfad.end()) + L"\"");
         ASSERT_TRUE(sperre.Gestartet());
         ASSERT_EQ(sperre.Zeile(), "bereit\n");
-        EXPECT_EQ(plattform->DateiLesen(pfad, gelesen), TLesen::Fehler);
+        EXPECT_EQ(DateiGanzLesen(*plattform, pfad, gelesen), TLesen::Fehler);
         EXPECT_EQ(sperre.Beenden(), 0u);
     }
-    EXPECT_EQ(plattform->DateiLesen(pfad, gelesen), TLesen::Ok);
+    EXPECT_EQ(DateiGanzLesen(*plattform, pfad, gelesen), TLesen::Ok);
     EXPECT_EQ(gelesen, "Anna | 01.02.1990\r\n");
 }
 
@@ -410,7 +410,7 @@ TEST_F(Dateien, UeberEinemGibibyteWerdenNichtGelesen) {
         ASSERT_TRUE(::SetEndOfFile(datei.Get()));
     }
     std::string gelesen;
-    EXPECT_EQ(Plattform()->DateiLesen(pfad, gelesen), TLesen::Fehler);
+    EXPECT_EQ(DateiGanzLesen(*Plattform(), pfad, gelesen), TLesen::Fehler);
 }
 
 // ---------------------------------------------------------------------------------------------
