@@ -233,25 +233,7 @@ class TPlattformPosix final : public TPlattform {
 
     TLesen DateiLesen(rtl::TextView pfad,
                       const std::function<void(std::span<char>)>& verbraucher) const override {
-        return Oeffnen(pfad, [&verbraucher](int fd) {
-            // One small buffer, used again for every piece: it stays in the processor's
-            // cache, where a buffer of the file's size would cost a page fault every few
-            // kilobytes.
-            std::vector<char> stueck(Lesestueck);
-            std::size_t gelesen = 0;
-            while (true) {
-                const ssize_t n = ::read(fd, stueck.data(), stueck.size());
-                if (n == 0) break;
-                if (n < 0) {
-                    if (errno == EINTR) continue;
-                    return TLesen::Fehler;
-                }
-                gelesen += static_cast<std::size_t>(n);
-                if (gelesen > GroessteDatei) return TLesen::Fehler;
-                verbraucher(std::span<char>(stueck.data(), static_cast<std::size_t>(n)));
-            }
-            return TLesen::Ok;
-        });
+        return Oeffnen(pfad, [&verbraucher](int fd) { return StueckweiseLesen(fd, verbraucher); });
     }
 
     const rtl::TAnsiKodierung& Ansi() const override { return rtl::Windows1252(); }
@@ -386,19 +368,7 @@ class TPlattformPosix final : public TPlattform {
     }
 
     TLesen EingabeLesen(const std::function<void(std::span<char>)>& verbraucher) const override {
-        std::vector<char> stueck(Lesestueck);
-        std::size_t gelesen = 0;
-        while (true) {
-            const ssize_t n = ::read(STDIN_FILENO, stueck.data(), stueck.size());
-            if (n == 0) return TLesen::Ok;
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                return TLesen::Fehler;
-            }
-            gelesen += static_cast<std::size_t>(n);
-            if (gelesen > GroessteDatei) return TLesen::Fehler;
-            verbraucher(std::span<char>(stueck.data(), static_cast<std::size_t>(n)));
-        }
+        return StueckweiseLesen(STDIN_FILENO, verbraucher);
     }
 
     void BytesSchreiben(std::string_view bytes) override {
@@ -453,6 +423,27 @@ class TPlattformPosix final : public TPlattform {
     TTextkonvention Textkonvention() const override { return {u"\n", false}; }
 
   private:
+    // Reads the descriptor to its end and hands its bytes on in pieces; Fehler when reading
+    // fails or the bytes exceed GroessteDatei.
+    static TLesen StueckweiseLesen(int fd,
+                                   const std::function<void(std::span<char>)>& verbraucher) {
+        // One small buffer, used again for every piece: it stays in the processor's cache,
+        // where a buffer of the file's size would cost a page fault every few kilobytes.
+        std::vector<char> stueck(Lesestueck);
+        std::size_t gelesen = 0;
+        while (true) {
+            const ssize_t n = ::read(fd, stueck.data(), stueck.size());
+            if (n == 0) return TLesen::Ok;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return TLesen::Fehler;
+            }
+            gelesen += static_cast<std::size_t>(n);
+            if (gelesen > GroessteDatei) return TLesen::Fehler;
+            verbraucher(std::span<char>(stueck.data(), static_cast<std::size_t>(n)));
+        }
+    }
+
     // Writes all bytes to the descriptor; false when that fails (errno tells why).
     static bool AllesSchreiben(int fd, std::string_view bytes) {
         while (!bytes.empty()) {

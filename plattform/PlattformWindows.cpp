@@ -269,23 +269,7 @@ class TPlattformWindows final : public TPlattform {
         } else if (art != FILE_TYPE_PIPE) {
             return TLesen::Fehler;  // a device such as the console or a serial port may never end
         }
-
-        std::vector<char> stueck(Lesestueck);
-        std::size_t gelesen = 0;
-        while (true) {
-            DWORD n = 0;
-            if (!::ReadFile(datei.Get(), stueck.data(), static_cast<DWORD>(stueck.size()), &n,
-                            nullptr)) {
-                // A pipe ends when its writer closes it; any other failure is a read error.
-                if (art == FILE_TYPE_PIPE && ::GetLastError() == ERROR_BROKEN_PIPE) break;
-                return TLesen::Fehler;
-            }
-            if (n == 0) break;
-            gelesen += n;
-            if (gelesen > GroessteDatei) return TLesen::Fehler;
-            verbraucher(std::span<char>(stueck.data(), n));
-        }
-        return TLesen::Ok;
+        return StueckweiseLesen(datei.Get(), art == FILE_TYPE_PIPE, verbraucher);
     }
 
     const rtl::TAnsiKodierung& Ansi() const override {
@@ -357,22 +341,7 @@ class TPlattformWindows final : public TPlattform {
     }
 
     TLesen EingabeLesen(const std::function<void(std::span<char>)>& verbraucher) const override {
-        std::vector<char> stueck(Leseblock);
-        const bool pipe = ::GetFileType(FEingabe) == FILE_TYPE_PIPE;
-        std::size_t gelesen = 0;
-        while (true) {
-            DWORD n = 0;
-            if (!::ReadFile(FEingabe, stueck.data(), static_cast<DWORD>(stueck.size()), &n,
-                            nullptr)) {
-                // A pipe ends when its writer closes it; any other failure is a read error.
-                if (pipe && ::GetLastError() == ERROR_BROKEN_PIPE) return TLesen::Ok;
-                return TLesen::Fehler;
-            }
-            if (n == 0) return TLesen::Ok;
-            gelesen += n;
-            if (gelesen > GroessteDatei) return TLesen::Fehler;
-            verbraucher(std::span<char>(stueck.data(), n));
-        }
+        return StueckweiseLesen(FEingabe, ::GetFileType(FEingabe) == FILE_TYPE_PIPE, verbraucher);
     }
 
     void BytesSchreiben(std::string_view bytes) override {
@@ -428,6 +397,26 @@ class TPlattformWindows final : public TPlattform {
     TTextkonvention Textkonvention() const override { return {u"\r\n", true}; }
 
   private:
+    // Reads the handle to its end and hands its bytes on in pieces; Fehler when reading fails
+    // or the bytes exceed GroessteDatei. A pipe ends when its writer closes it.
+    static TLesen StueckweiseLesen(HANDLE handle, bool pipe,
+                                   const std::function<void(std::span<char>)>& verbraucher) {
+        std::vector<char> stueck(Lesestueck);
+        std::size_t gelesen = 0;
+        while (true) {
+            DWORD n = 0;
+            if (!::ReadFile(handle, stueck.data(), static_cast<DWORD>(stueck.size()), &n,
+                            nullptr)) {
+                if (pipe && ::GetLastError() == ERROR_BROKEN_PIPE) return TLesen::Ok;
+                return TLesen::Fehler;
+            }
+            if (n == 0) return TLesen::Ok;
+            gelesen += n;
+            if (gelesen > GroessteDatei) return TLesen::Fehler;
+            verbraucher(std::span<char>(stueck.data(), n));
+        }
+    }
+
     // Writes all bytes to the handle; false when that fails (GetLastError tells why).
     static bool AllesSchreiben(HANDLE handle, std::string_view bytes) {
         while (!bytes.empty()) {

@@ -1,7 +1,5 @@
 #include "Zielliste.h"
 
-#include <array>
-
 #include "app/Eintrag.h"
 #include "begleiter/gemeinsam/Eingabe.h"
 
@@ -52,16 +50,11 @@ rtl::Text Eintragszeile(rtl::TextView name, const TDatum& datum) {
     return zeile;
 }
 
-// TODO(i12): geburtstag's reader gains this very function on UTF-16 text; then this calls it.
 bool EintragLesen(rtl::TextView zeile, rtl::Text& name, TDatum& datum) {
-    std::array<rtl::TextView, 2> woerter;
-    if (rtl::WoerterTeilen(zeile, u'|', woerter) != 2 || rtl::IstLeer(woerter[0])) return false;
-    const rtl::TextView geburt = rtl::Trimmen(woerter[1]);
-    if (geburt.empty() || !app::GeburtLesen(geburt, datum.Tag, datum.Monat, datum.Jahr)) {
-        return false;
-    }
-    datum.Befund = TBefund::Ok;
-    name = rtl::Trimmen(woerter[0]);
+    const std::optional<app::TEintragsteile<char16_t>> teile = app::EintragLesen(zeile);
+    if (!teile) return false;
+    name.assign(teile->Name);
+    datum = {TBefund::Ok, teile->Tag, teile->Monat, teile->Jahr};
     return true;
 }
 
