@@ -17,9 +17,7 @@ TEST(Inhaltszeile, TextWirdMaskiertUndVonSteuerzeichenBefreit) {
         rtl::TextView Text;
         std::string_view Erwartet;
     } const faelle[] = {
-        {u"Anna Bäcker",
-         "Anna B\xC3\xA4"
-         "cker"},
+        {u"Anna Bäcker", "Anna B\u00e4cker"},
         {u"Berg, Anna; \\Dr\\", "Berg\\, Anna\\; \\\\Dr\\\\"},
         {u"Doppel:punkt \"zitiert\"", "Doppel:punkt \"zitiert\""},  // no escape in TEXT
         {u"a\tb\x01"
