@@ -7,23 +7,20 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash skripte/einrichten.sh bauen
 
-als_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
-pakete=(python3 python3-icalendar python3-dateutil)
-fehlend=()
-for p in "${pakete[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")
-done
-if [ ${#fehlend[@]} -gt 0 ]; then
-  als_root apt-get update -qq
-  als_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-    "${fehlend[@]}" </dev/null
+# Debian's interpreter, which the packages are installed for (not one of a virtual
+# environment that may come first in PATH).
+python=/usr/bin/python3
+if ! "$python" -c 'import icalendar, dateutil' 2>/dev/null; then
+  root=(); [ "$(id -u)" = 0 ] || root=(sudo)
+  "${root[@]}" apt-get update -qq
+  "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    python3 python3-icalendar python3-dateutil </dev/null
 fi
 
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j2 --target geburtstag-ics
 ics=$PWD/build/debug/app/geburtstag-ics
-# Debian's interpreter, which the packages above are installed for.
-pruefen=(/usr/bin/python3 tests/begleiter/ics/kalender_pruefen.py)
+pruefen=("$python" tests/begleiter/ics/kalender_pruefen.py)
 
 ordner=$(mktemp -d)
 trap 'rm -rf "$ordner"' EXIT
