@@ -15,22 +15,31 @@ bool IstFolgebyte(char c) {
 }  // namespace
 
 void TextAnhaengen(rtl::TextView text, std::string& ziel) {
-    rtl::Text sauber;
-    sauber.reserve(text.size() + 8);
+    // Runs of characters that stay as they are go out whole, between the ones that change.
+    std::size_t lauf = 0;
     for (std::size_t i = 0; i < text.size();) {
         std::size_t laenge;
-        char32_t c = rtl::CodepunktLesen(text, i, laenge);
-        i += laenge;
+        const char32_t c = rtl::CodepunktLesen(text, i, laenge);
+        std::string_view ersatz;
         if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
+            ersatz = "\xEF\xBF\xBD";
         } else if (c < 0x20 || c == 0x7F) {
-            c = ' ';
-        } else if (c == '\\' || c == ';' || c == ',') {
-            sauber += u'\\';
+            ersatz = " ";
+        } else if (c == '\\') {
+            ersatz = "\\\\";
+        } else if (c == ';') {
+            ersatz = "\\;";
+        } else if (c == ',') {
+            ersatz = "\\,";
         }
-        rtl::CodepunktAnhaengen(c, sauber);
+        if (!ersatz.empty()) {
+            rtl::Utf8Kodieren(text.substr(lauf, i - lauf), ziel);
+            ziel += ersatz;
+            lauf = i + laenge;
+        }
+        i += laenge;
     }
-    rtl::Utf8Kodieren(sauber, ziel);
+    rtl::Utf8Kodieren(text.substr(lauf), ziel);
 }
 
 void ZeileAnhaengen(std::string_view zeile, std::string& ziel) {

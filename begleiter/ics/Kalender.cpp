@@ -5,6 +5,7 @@
 #include "Inhaltszeile.h"
 #include "Zeitstempel.h"
 #include "rtl/Kodierung.h"
+#include "rtl/Tagesnummer.h"
 
 namespace ics {
 
@@ -29,21 +30,26 @@ bool IstSchalttag(std::chrono::year_month_day datum) {
     return datum.month() == std::chrono::February && datum.day() == std::chrono::day{29};
 }
 
+// Appends the UID for the date of birth and the hash of the name.
+void UidAnhaengen(std::chrono::year_month_day geburt, std::uint64_t streuwert, std::string& ziel) {
+    DatumAnhaengen(geburt, ziel);
+    ziel += '-';
+    HexAnhaengen(streuwert, ziel);
+    ziel += "@geburtstag.example.org";
+}
+
 }  // namespace
 
 std::string Uid(rtl::TextView name, std::chrono::year_month_day geburt) {
     std::string bytes;
     rtl::Utf8Kodieren(name, bytes);
     std::string uid;
-    DatumAnhaengen(geburt, uid);
-    uid += '-';
-    HexAnhaengen(Streuwert(bytes), uid);
-    uid += "@geburtstag.example.org";
+    UidAnhaengen(geburt, Streuwert(bytes), uid);
     return uid;
 }
 
-TKalender::TKalender(const TKalenderangaben& angaben)
-    : FAngaben(angaben), FZeitstempel(ZeitstempelText(angaben.Zeitstempel)) {
+TKalender::TKalender(const TKalenderangaben& angaben, std::size_t umfang) {
+    FText.reserve(umfang);
     Zeile("BEGIN:VCALENDAR");
     Zeile("VERSION:2.0");
     // Without a version: a new release gives the same file for the same list.
@@ -54,25 +60,34 @@ TKalender::TKalender(const TKalenderangaben& angaben)
     // The name under which the programs that create a calendar of their own for an import
     // show it.
     Zeile("X-WR-CALNAME:Geburtstage");
+
+    ZeileAnhaengen("DTSTAMP:" + ZeitstempelText(angaben.Zeitstempel), FStempelzeile);
+    if (angaben.Erinnerung) {
+        ZeileAnhaengen(*angaben.Erinnerung == 0
+                           ? std::string("TRIGGER:PT0S")
+                           : "TRIGGER:-P" + std::to_string(*angaben.Erinnerung) + "D",
+                       FAlarmende);
+        ZeileAnhaengen("END:VALARM", FAlarmende);
+    }
 }
 
 bool TKalender::Hinzufuegen(rtl::TextView name, std::chrono::year_month_day geburt) {
-    std::string uid = Uid(name, geburt);
-    if (!FUids.insert(uid).second) return false;
+    FNameUtf8.clear();
+    rtl::Utf8Kodieren(name, FNameUtf8);
+    const TPerson person{Streuwert(FNameUtf8), rtl::TagesnummerAus(geburt)};
+    if (!FPersonen.insert(person).second) return false;
 
-    rtl::Text titel = u"Geburtstag: ";
-    titel += name;
-    titel += u" (*";
-    rtl::ZahlAnhaengen(titel, static_cast<int>(geburt.year()), 4);
-    titel += u')';
+    FTitel = u"Geburtstag: ";
+    FTitel += name;
+    FTitel += u" (*";
+    rtl::ZahlAnhaengen(FTitel, static_cast<int>(geburt.year()), 4);
+    FTitel += u')';
 
-    Zeile("BEGIN:VEVENT");
+    FText += "BEGIN:VEVENT\r\n";
     FZeile = "UID:";
-    FZeile += uid;
+    UidAnhaengen(geburt, person.Streuwert, FZeile);
     Zeile(FZeile);
-    FZeile = "DTSTAMP:";
-    FZeile += FZeitstempel;
-    Zeile(FZeile);
+    FText += FStempelzeile;
     FZeile = "DTSTART;VALUE=DATE:";
     DatumAnhaengen(geburt, FZeile);
     Zeile(FZeile);
@@ -87,31 +102,23 @@ bool TKalender::Hinzufuegen(rtl::TextView name, std::chrono::year_month_day gebu
     }
     // 29 February falls on the last day of February in the years without it, as in the
     // birthday report; a plain yearly rule would skip those years.
-    Zeile(IstSchalttag(geburt) ? "RRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1" : "RRULE:FREQ=YEARLY");
-    TextZeile("SUMMARY:", titel);
+    FText += IstSchalttag(geburt) ? "RRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1\r\n"
+                                  : "RRULE:FREQ=YEARLY\r\n";
+    TextZeile("SUMMARY:", FTitel);
     // A birthday does not make anybody busy.
-    Zeile("TRANSP:TRANSPARENT");
-    if (FAngaben.Erinnerung) {
-        Zeile("BEGIN:VALARM");
-        Zeile("ACTION:DISPLAY");
-        TextZeile("DESCRIPTION:", titel);
-        if (*FAngaben.Erinnerung == 0) {
-            Zeile("TRIGGER:PT0S");
-        } else {
-            FZeile = "TRIGGER:-P";
-            FZeile += std::to_string(*FAngaben.Erinnerung);
-            FZeile += 'D';
-            Zeile(FZeile);
-        }
-        Zeile("END:VALARM");
+    FText += "TRANSP:TRANSPARENT\r\n";
+    if (!FAlarmende.empty()) {
+        FText += "BEGIN:VALARM\r\nACTION:DISPLAY\r\n";
+        TextZeile("DESCRIPTION:", FTitel);
+        FText += FAlarmende;
     }
-    Zeile("END:VEVENT");
+    FText += "END:VEVENT\r\n";
     return true;
 }
 
 std::string TKalender::Abschliessen() {
     Zeile("END:VCALENDAR");
-    FUids.clear();
+    FPersonen.clear();
     return std::move(FText);
 }
 

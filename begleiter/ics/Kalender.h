@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -25,7 +26,9 @@ std::string Uid(rtl::TextView name, std::chrono::year_month_day geburt);
 // A calendar being written: the head first, then the events in the order they are added.
 class TKalender {
   public:
-    explicit TKalender(const TKalenderangaben& angaben);
+    // `umfang`: how many bytes the whole calendar will roughly take, so that it is laid out
+    // once rather than copied as it grows.
+    explicit TKalender(const TKalenderangaben& angaben, std::size_t umfang = 0);
 
     // Adds the yearly event of a person: a trimmed name that is not empty and a valid date of
     // birth (years 1 to 9999). A person whose name and date of birth were added before is the
@@ -36,14 +39,30 @@ class TKalender {
     std::string Abschliessen();
 
   private:
+    // What makes the UID: the date of birth and the hash of the name.
+    struct TPerson {
+        std::uint64_t Streuwert;
+        std::int32_t Geburt;
+        bool operator==(const TPerson&) const = default;
+    };
+    struct TPersonStreuung {
+        std::size_t operator()(const TPerson& person) const {
+            return static_cast<std::size_t>(person.Streuwert ^
+                                            static_cast<std::uint64_t>(person.Geburt));
+        }
+    };
+
     void Zeile(std::string_view zeile);
     void TextZeile(std::string_view eigenschaft, rtl::TextView text);
 
-    TKalenderangaben FAngaben;
-    std::string FZeitstempel;
+    std::string FStempelzeile;  // the same DTSTAMP line in every event
+    std::string FAlarmende;     // TRIGGER and the end of the VALARM, or nothing without one
     std::string FText;
-    std::string FZeile;  // reused for every line, so that a line allocates nothing
-    std::unordered_set<std::string> FUids;
+    // Reused for every event, so that an event allocates nothing.
+    std::string FZeile;
+    std::string FNameUtf8;
+    rtl::Text FTitel;
+    std::unordered_set<TPerson, TPersonStreuung> FPersonen;
 };
 
 }  // namespace ics

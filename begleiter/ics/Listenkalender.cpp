@@ -1,5 +1,6 @@
 #include "Listenkalender.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/Eintrag.h"
@@ -29,7 +30,9 @@ bool EintragLesen(rtl::TextView zeile, rtl::TextView& name, std::chrono::year_mo
 TListenkalender ListeUmwandeln(std::string_view bytes, const rtl::TAnsiKodierung& ansi,
                                const TKalenderangaben& angaben) {
     TListenkalender ergebnis;
-    TKalender kalender(angaben);
+    // A calendar takes some twelve to sixteen times the bytes of its list; more is only
+    // reserved, never touched, and a huge list is never reserved beyond 1 GiB.
+    TKalender kalender(angaben, std::min<std::size_t>(bytes.size() * 16, std::size_t{1} << 30));
     bool fehlerhaft = false;
     const auto lesbar = gemeinsam::ZeilenLesen(bytes, ansi, [&](rtl::TextView zeile) {
         if (rtl::IstLeer(zeile)) return true;
