@@ -18,6 +18,14 @@
 #                            output the bytes of DATEI
 #   begleiter_ergebnis NAME OK [WARUM]
 #                            records a case checked otherwise: OK is 0 for passed
+#   begleiter_datei NAME DATEI ERWARTET
+#                            records whether the file DATEI of the scratch folder holds the
+#                            bytes of the file ERWARTET
+#   begleiter_laedt NAME LISTE
+#                            records whether geburtstag reads the list LISTE of the scratch
+#                            folder without a faulty entry (status 0 and a report)
+#   begleiter_als_liste      UTF-8 text with LF line ends as a companion writes a new list:
+#                            as it is on POSIX, with a byte-order mark and CR LF on Windows
 
 begleiter_vor=()
 
@@ -76,4 +84,27 @@ begleiter_pruefen() {
     fi
     [ -z "$warum" ]
     begleiter_ergebnis "$name" $? "$warum"
+}
+
+begleiter_als_liste() {
+    if [ "$E2E_PLATTFORM" = windows ]; then
+        printf '\xEF\xBB\xBF'
+        sed 's/$/\r/'
+    else
+        cat
+    fi
+}
+
+begleiter_datei() {
+    cmp -s "$3" "$E2E_ORDNER/$2" || diff <(cat -A "$3") <(cat -A "$E2E_ORDNER/$2") | head -n 20
+    cmp -s "$3" "$E2E_ORDNER/$2"
+    begleiter_ergebnis "$1" $? "$2 differs from $(basename "$3")"
+}
+
+begleiter_laedt() {
+    local locale=C.UTF-8 rc=0
+    [ "$E2E_PLATTFORM" = windows ] && locale=de_DE.UTF-8
+    e2e_starten "$E2E_ORDNER/.bericht" 2025-04-02 "$locale" "$2" 99 || rc=$?
+    [ "$rc" = 0 ] && ! grep -q 'Fehlerhafter Eintrag' "$E2E_ORDNER/.bericht"
+    begleiter_ergebnis "$1" $? "geburtstag: status $rc, $(tail -n 1 "$E2E_ORDNER/.bericht")"
 }

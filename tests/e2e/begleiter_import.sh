@@ -3,10 +3,28 @@
 # lists that geburtstag loads; appending to lists in their own encoding without adding
 # anybody twice; standard input; the command line.
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/begleiter/lib.sh"
+source "$(dirname "$0")/../begleiter/e2e_lib.sh"
 
-IMPORT=$(begleiter_programm geburtstag-import)
-cp "$(dirname "$0")"/../begleiter/fixtures/* "$E2E_ORDNER"/
+IMPORT=$(begleiter_pfad geburtstag-import)
+cp "$(dirname "$0")"/../begleiter/fixtures/import/* "$E2E_ORDNER"/
+
+# import_fall NAME STATUS [--aus DATEI] [--ein DATEI] -- ARGUMENTE...: a run of the
+# import with the expected messages on standard input; --aus: the exact expected standard
+# output (default: none), --ein: standard input (a file of the scratch folder).
+import_fall() {
+    local name=$1 status=$2 aus=/dev/null ein=/dev/null rc=0
+    shift 2
+    while [ "$1" != -- ]; do
+        case $1 in
+            --aus) aus=$2 ;;
+            --ein) ein=$2 ;;
+        esac
+        shift 2
+    done
+    shift
+    begleiter_starten "$IMPORT" "$ein" "$@" || rc=$?
+    begleiter_pruefen "$name" "$status" "$rc" "$(cat)" "$aus"
+}
 
 # export_fall NAME DATEI STATUS LISTE: the export to standard output and into a new list,
 # with the same messages (on standard input) both times; geburtstag loads the list.
@@ -15,9 +33,9 @@ export_fall() {
     meldungen=$(cat)
     printf '%s' "$liste" | begleiter_als_liste >"$E2E_ORDNER/.liste-$datei"
     printf '%s\n' "$meldungen" |
-        begleiter_fall "$name" "$status" --aus "$E2E_ORDNER/.liste-$datei" -- "$IMPORT" "$datei"
+        import_fall "$name" "$status" --aus "$E2E_ORDNER/.liste-$datei" -- "$datei"
     printf '%s\n' "$meldungen" |
-        begleiter_fall "$name mit -o" "$status" -- "$IMPORT" -o "neu-$datei.txt" "$datei"
+        import_fall "$name mit -o" "$status" -- -o "neu-$datei.txt" "$datei"
     begleiter_datei "$name: die neue Liste" "neu-$datei.txt" "$E2E_ORDNER/.liste-$datei"
     begleiter_laedt "$name: geburtstag lädt die Liste" "neu-$datei.txt"
 }
@@ -70,11 +88,11 @@ TEXT
 datei gut.vcf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna\r\nBDAY:1979-01-03\r\nEND:VCARD\r\n'
 printf 'Anna | 03.01.1979\n' | begleiter_als_liste >"$E2E_ORDNER/.gut"
 echo 'geburtstag-import: 1 Geburtstag übernommen' |
-    begleiter_fall "alles übernommen" 0 --aus "$E2E_ORDNER/.gut" -- "$IMPORT" gut.vcf
+    import_fall "alles übernommen" 0 --aus "$E2E_ORDNER/.gut" -- gut.vcf
 printf 'Anna Bäcker | 03.01.1979\nJörg Peter Groß | 05.04.1975\n' | begleiter_als_liste \
     >"$E2E_ORDNER/.outlook"
-cat <<'TEXT' | begleiter_fall "Standardeingabe" 1 --ein "$E2E_ORDNER/outlook.csv" \
-    --aus "$E2E_ORDNER/.outlook" -- "$IMPORT" -
+cat <<'TEXT' | import_fall "Standardeingabe" 1 --ein outlook.csv \
+    --aus "$E2E_ORDNER/.outlook" -- -
 geburtstag-import: Standardeingabe: Kontakt ohne Namen ("1.1.1900")
 geburtstag-import: 2 Geburtstage übernommen, 1 ohne Namen, 1 Kontakt ohne Geburtstag
 TEXT
@@ -88,13 +106,13 @@ printf 'Anna Bäcker | 3.1.1979\r\nOma | 24.12.1930\r\n' >"$E2E_ORDNER/.text"
     printf 'Jürgen Schäfer | 09.01.1957\r\nAmélie Brontë | 14.07.1985\r\n' |
         iconv -f UTF-8 -t UTF-16LE
 } >"$E2E_ORDNER/.utf16-danach"
-cat <<'TEXT' | begleiter_fall "an UTF-16-Liste anhängen" 1 -- "$IMPORT" -o utf16.txt google.vcf excel.txt
+cat <<'TEXT' | import_fall "an UTF-16-Liste anhängen" 1 -- -o utf16.txt google.vcf excel.txt
 geburtstag-import: google.vcf: Renée Dupont: Geburtstag ohne Jahr ("--12-18")
 geburtstag-import: excel.txt: Emil Nachtrag: unmögliches Datum ("31.04.1990")
 geburtstag-import: 2 Geburtstage übernommen, 3 schon in der Liste, 1 ohne Jahr, 1 mit unmöglichem Datum, 1 Kontakt ohne Geburtstag
 TEXT
 begleiter_datei "UTF-16-Liste bleibt UTF-16" utf16.txt "$E2E_ORDNER/.utf16-danach"
-cat <<'TEXT' | begleiter_fall "noch einmal: niemand doppelt" 1 -- "$IMPORT" --ausgabe=utf16.txt excel.txt
+cat <<'TEXT' | import_fall "noch einmal: niemand doppelt" 1 -- --ausgabe=utf16.txt excel.txt
 geburtstag-import: excel.txt: Emil Nachtrag: unmögliches Datum ("31.04.1990")
 geburtstag-import: 0 Geburtstage übernommen, 3 schon in der Liste, 1 mit unmöglichem Datum
 TEXT
@@ -104,7 +122,7 @@ begleiter_laedt "geburtstag lädt die UTF-16-Liste" utf16.txt
 # A list in the 8-bit code page with CR line ends and no break after its last line.
 datei ansi.txt 'J\xF6rg Peter Gro\xDF | 5.4.1975\rOma | 24.12.1930'
 datei .ansi-danach 'J\xF6rg Peter Gro\xDF | 5.4.1975\rOma | 24.12.1930\rAnna B\xE4cker | 03.01.1979\r'
-cat <<'TEXT' | begleiter_fall "an ANSI-Liste anhängen" 1 -- "$IMPORT" -o ansi.txt outlook.csv
+cat <<'TEXT' | import_fall "an ANSI-Liste anhängen" 1 -- -o ansi.txt outlook.csv
 geburtstag-import: outlook.csv: Kontakt ohne Namen ("1.1.1900")
 geburtstag-import: 1 Geburtstag übernommen, 1 schon in der Liste, 1 ohne Namen, 1 Kontakt ohne Geburtstag
 TEXT
@@ -115,12 +133,12 @@ begleiter_laedt "geburtstag lädt die ANSI-Liste" ansi.txt
 datei kaputt.txt 'Anna | 3.1.1979\nOhne Datum\n'
 cp "$E2E_ORDNER/kaputt.txt" "$E2E_ORDNER/.kaputt"
 echo 'geburtstag-import: kaputt.txt: Fehlerhafter Eintrag: "Ohne Datum"' |
-    begleiter_fall "fehlerhafte Liste" 1 -- "$IMPORT" -o kaputt.txt gut.vcf
+    import_fall "fehlerhafte Liste" 1 -- -o kaputt.txt gut.vcf
 begleiter_datei "fehlerhafte Liste unberührt" kaputt.txt "$E2E_ORDNER/.kaputt"
 
 # Inputs that cannot be read, and the rest is still written.
 datei tabelle.csv 'Name,Telefon\nAnna,1\n'
-cat <<'TEXT' | begleiter_fall "unlesbare Eingaben" 1 --aus "$E2E_ORDNER/.gut" -- "$IMPORT" fehlt.vcf tabelle.csv gut.vcf
+cat <<'TEXT' | import_fall "unlesbare Eingaben" 1 --aus "$E2E_ORDNER/.gut" -- fehlt.vcf tabelle.csv gut.vcf
 geburtstag-import: Die Datei "fehlt.vcf" existiert nicht.
 geburtstag-import: tabelle.csv: weder vCard noch CSV mit einer Spalte "Birthday" oder "Geburtstag"
 geburtstag-import: 1 Geburtstag übernommen
@@ -147,28 +165,28 @@ Standardfehlerausgabe, am Ende folgt eine Zusammenfassung.
 Exit-Status: 0 alle Geburtstage übernommen, 1 etwas ausgelassen oder nicht lesbar,
 2 falscher Aufruf.
 TEXT
-begleiter_fall "--help" 0 --aus "$E2E_ORDNER/.hilfe" -- "$IMPORT" --help </dev/null
-begleiter_fall "-h vor einem Fehler" 0 --aus "$E2E_ORDNER/.hilfe" -- "$IMPORT" fehlt.vcf -h </dev/null
+import_fall "--help" 0 --aus "$E2E_ORDNER/.hilfe" -- --help </dev/null
+import_fall "-h vor einem Fehler" 0 --aus "$E2E_ORDNER/.hilfe" -- fehlt.vcf -h </dev/null
 begleiter_als_meldung <<'TEXT' >"$E2E_ORDNER/.version"
 geburtstag-import (geburtstag) 1.01
 Copyright 2025-2026 Das geburtstag-Projekt
 Lizenz: Expat (MIT) <https://www.example.org/geburtstag/>
 TEXT
-begleiter_fall "--version" 0 --aus "$E2E_ORDNER/.version" -- "$IMPORT" --version </dev/null
-cat <<'TEXT' | begleiter_fall "ohne Datei" 2 -- "$IMPORT"
+import_fall "--version" 0 --aus "$E2E_ORDNER/.version" -- --version </dev/null
+cat <<'TEXT' | import_fall "ohne Datei" 2 --
 geburtstag-import: Es wurde keine Datei angegeben.
 "geburtstag-import --help" zeigt die Hilfe.
 TEXT
-cat <<'TEXT' | begleiter_fall "unbekannte Option" 2 -- "$IMPORT" --liste x gut.vcf
+cat <<'TEXT' | import_fall "unbekannte Option" 2 -- --liste x gut.vcf
 geburtstag-import: unbekannte Option "--liste"
 "geburtstag-import --help" zeigt die Hilfe.
 TEXT
-cat <<'TEXT' | begleiter_fall "-o ohne Wert" 2 -- "$IMPORT" gut.vcf -o
+cat <<'TEXT' | import_fall "-o ohne Wert" 2 -- gut.vcf -o
 geburtstag-import: Option "-o" braucht einen Wert
 "geburtstag-import --help" zeigt die Hilfe.
 TEXT
 # After "--", "-o" is a file name.
-cat <<'TEXT' | begleiter_fall "-- beendet die Optionen" 1 --aus "$E2E_ORDNER/.gut" -- "$IMPORT" -- gut.vcf -o
+cat <<'TEXT' | import_fall "-- beendet die Optionen" 1 --aus "$E2E_ORDNER/.gut" -- -- gut.vcf -o
 geburtstag-import: Die Datei "-o" existiert nicht.
 geburtstag-import: 1 Geburtstag übernommen
 TEXT
