@@ -190,17 +190,17 @@ struct TCsvLeser::TZustand {
             }
             FeldAnfang = false;
             while (ImZitat && i < zeile.size()) {
-                if (zeile[i] == u'"') {
-                    if (i + 1 < zeile.size() && zeile[i + 1] == u'"') {
-                        feld += u'"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    ImZitat = false;
-                    break;
+                const std::size_t zitat = std::min(zeile.find(u'"', i), zeile.size());
+                feld.append(zeile.substr(i, zitat - i));
+                i = zitat;
+                if (i == zeile.size()) break;
+                if (i + 1 < zeile.size() && zeile[i + 1] == u'"') {
+                    feld += u'"';
+                    i += 2;
+                    continue;
                 }
-                feld += zeile[i++];
+                ++i;
+                ImZitat = false;
             }
             if (ImZitat) {
                 feld += u'\n';
