@@ -7,15 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash skripte/einrichten.sh bauen
 
-# Debian's interpreter, which the packages are installed for (not one of a virtual
-# environment that may come first in PATH).
+bash skripte/python-pakete.sh icalendar=python3-icalendar dateutil=python3-dateutil
 python=/usr/bin/python3
-if ! "$python" -c 'import icalendar, dateutil' 2>/dev/null; then
-  root=(); [ "$(id -u)" = 0 ] || root=(sudo)
-  "${root[@]}" apt-get update -qq
-  "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-    python3 python3-icalendar python3-dateutil </dev/null
-fi
 
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j2 --target geburtstag-ics

@@ -7,14 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash skripte/einrichten.sh test
 
-# Debian's interpreter, which the package is installed for.
+bash skripte/python-pakete.sh vobject=python3-vobject
 python=/usr/bin/python3
-if ! "$python" -c 'import vobject' 2>/dev/null; then
-  root=(); [ "$(id -u)" = 0 ] || root=(sudo)
-  "${root[@]}" apt-get update -qq
-  "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-    python3 python3-vobject </dev/null
-fi
 
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j2 --target geburtstag geburtstag-import
