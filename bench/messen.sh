@@ -109,7 +109,7 @@ for variante in utf8 utf16 cp1252 leer; do
       "$(verhaeltnis "$(speicher "${gepinnt[@]}" "$datei")" "${groesse[utf8]}")" 3
   fi
 done
-melden "$gross Personen: UTF-16 / UTF-8" "$(zeitverhaeltnis "${mittel[utf16]}" "${mittel[utf8]}")" 1.3
+melden "$gross Personen: UTF-16 / UTF-8" "$(zeitverhaeltnis "${mittel[utf16]}" "${mittel[utf8]}")" 1.15
 melden "$gross Personen: Windows-1252 / UTF-8" \
   "$(zeitverhaeltnis "${mittel[cp1252]}" "${mittel[utf8]}")" 1.3
 # Per byte: the blank lines make the file larger; the entries are the same.
