@@ -85,6 +85,10 @@ TDatum SchraegstrichDatumLesen(rtl::TextView wert) {
     return DreiTeile(wert, u'/', true);
 }
 
+TDatum OhneJahr(std::int32_t tag, std::int32_t monat) {
+    return Pruefen(tag, monat, 0);
+}
+
 TDatum TeileLesen(rtl::TextView tag, rtl::TextView monat, rtl::TextView jahr) {
     tag = rtl::Trimmen(tag);
     monat = rtl::Trimmen(monat);

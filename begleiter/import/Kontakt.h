@@ -43,6 +43,9 @@ TDatum PunktDatumLesen(rtl::TextView wert);
 // MM/TT/JJJJ, as English exports write it; Outlook's "0/0/00" is no birthday.
 TDatum SchraegstrichDatumLesen(rtl::TextView wert);
 
+// A birthday without a year: day and month as they are, if that day exists in some year.
+TDatum OhneJahr(std::int32_t tag, std::int32_t monat);
+
 // The date from numbers known to be day, month and year (year 0: none), as separate columns
 // give them; the parts as they stood, each empty when missing.
 TDatum TeileLesen(rtl::TextView tag, rtl::TextView monat, rtl::TextView jahr);

@@ -187,7 +187,7 @@ struct TKarte {
     bool HatBday = false;
     rtl::Text BdayWert;
     bool BdayAlsText = false;              // VALUE=text: a birthday in words
-    std::optional<std::int32_t> OhneJahr;  // Apple's year that stands for none
+    std::optional<std::int32_t> ApfelJahr;  // Apple's year that stands for none
 
     void BdaySetzen(const TEigenschaft& e) {
         HatBday = true;
@@ -195,7 +195,7 @@ struct TKarte {
         const std::optional<rtl::TextView> art = e.Parameterwert(u"VALUE");
         BdayAlsText = art && Gleich(*art, u"text");
         const std::optional<rtl::TextView> jahr = e.Parameterwert(u"X-APPLE-OMIT-YEAR");
-        if (jahr) OhneJahr = rtl::ZahlMitVorgabe(rtl::Trimmen(*jahr), -1);
+        if (jahr) ApfelJahr = rtl::ZahlMitVorgabe(rtl::Trimmen(*jahr), -1);
     }
 
     TKontakt Kontakt() const {
@@ -208,10 +208,9 @@ struct TKarte {
             return kontakt;
         }
         kontakt.Geburtstag = IsoDatumLesen(BdayWert);
-        if (OhneJahr && kontakt.Geburtstag.Befund != TBefund::Unlesbar &&
-            kontakt.Geburtstag.Jahr == *OhneJahr) {
-            kontakt.Geburtstag.Befund = TBefund::OhneJahr;
-            kontakt.Geburtstag.Jahr = 0;
+        if (ApfelJahr && kontakt.Geburtstag.Befund != TBefund::Unlesbar &&
+            kontakt.Geburtstag.Jahr == *ApfelJahr) {
+            kontakt.Geburtstag = OhneJahr(kontakt.Geburtstag.Tag, kontakt.Geburtstag.Monat);
         }
         return kontakt;
     }

@@ -34,6 +34,8 @@ TEST(VCard, GeburtstagInJederForm) {
                     u"BEGIN:VCARD\nFN:Eva\nBDAY:--1218\nEND:VCARD\n"
                     u"BEGIN:VCARD\nFN:Finn\nBDAY;X-APPLE-OMIT-YEAR=1604:1604-12-18\nEND:VCARD\n"
                     u"BEGIN:VCARD\nFN:Gül\nBDAY;X-APPLE-OMIT-YEAR=1604:1980-12-18\nEND:VCARD\n"
+                    u"BEGIN:VCARD\nFN:Gia\nBDAY;X-APPLE-OMIT-YEAR=1604:1604-12-36\nEND:VCARD\n"
+                    u"BEGIN:VCARD\nFN:Gil\nBDAY;X-APPLE-OMIT-YEAR=1604:1604-02-29\nEND:VCARD\n"
                     u"BEGIN:VCARD\nFN:Hans\nBDAY;VALUE=text:circa 1800\nEND:VCARD\n"
                     u"BEGIN:VCARD\nFN:Ida\nBDAY:1979-02-29\nEND:VCARD\n"
                     u"BEGIN:VCARD\nFN:Jan\nEND:VCARD\n"),
@@ -45,6 +47,8 @@ TEST(VCard, GeburtstagInJederForm) {
                   "Eva = OhneJahr 18.12.0 (--1218)",
                   "Finn = OhneJahr 18.12.0 (1604-12-18)",
                   "Gül = Ok 18.12.1980 (1980-12-18)",  // the year is not Apple's stand-in
+                  "Gia = Unmoeglich 36.12.0 (1604-12-36)",
+                  "Gil = OhneJahr 29.2.0 (1604-02-29)",
                   "Hans = Unlesbar 0.0.0 (circa 1800)",
                   "Ida = Unmoeglich 29.2.1979 (1979-02-29)",
                   "Jan = OhneGeburtstag 0.0.0 ()",
