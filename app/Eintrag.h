@@ -1,10 +1,10 @@
-// The evaluation of one entry line, on UTF-16 text or directly on the bytes of UTF-8 or an
-// 8-bit code page that keeps ASCII as it is.
+// The evaluation of one entry line, on UTF-16 text or directly on the text the line reader
+// hands on (see rtl/Textquelle.h), and today with the preview window.
 //
 // Everything the evaluation looks at is ASCII: the delimiters '|' and '.', the blanks up to
-// U+0020, signs and digits. In such bytes these characters are single bytes that are part of
-// no other character, so the bytes give the same result as the decoded text, and a huge list
-// can be checked without decoding a single line.
+// U+0020, signs and digits. In the line reader's text these characters are single bytes that
+// are part of no other character, so the bytes give the same result as the decoded text, and
+// a huge list can be checked without decoding a single line.
 #pragma once
 
 #include <array>
@@ -19,10 +19,12 @@
 
 namespace app {
 
-// Today, as every evaluation needs it: where each month begins in this year and the next.
+// Today, as every evaluation needs it: where each month begins in this year and the next;
+// and the preview window, which begins today and lasts `vorschautage` days.
 class THeute {
   public:
-    explicit THeute(rtl::Tagesnummer tag) : FTag(tag) {
+    THeute(rtl::Tagesnummer tag, std::int32_t vorschautage)
+        : FTag(tag), FEnde(tag + vorschautage - 1) {
         const std::chrono::year jahr = rtl::DatumAus(tag).year();
         for (unsigned m = 1; m <= 12; ++m) {
             FAnfang[0][m - 1] = rtl::TagesnummerAus(jahr / std::chrono::month{m} / 1);
@@ -34,6 +36,9 @@ class THeute {
     }
 
     rtl::Tagesnummer GetTag() const { return FTag; }
+
+    // True for a day of the preview window.
+    bool ImFenster(rtl::Tagesnummer tag) const { return tag >= FTag && tag <= FEnde; }
 
     // The day number of the next birthday on or after today for a valid day and month of
     // birth; 29 February falls on 28 February in years that lack it.
@@ -52,6 +57,7 @@ class THeute {
     }
 
     rtl::Tagesnummer FTag;
+    rtl::Tagesnummer FEnde;
     rtl::Tagesnummer FAnfang[2][12]{};
     bool FSchaltjahr[2]{};
 };
@@ -67,20 +73,6 @@ bool GeburtLesen(std::basic_string_view<Z> datum, std::int32_t& tag, std::int32_
     monat = rtl::ZahlMitVorgabe(rtl::Trimmen(teile[1]), 0);
     jahr = rtl::ZahlMitVorgabe(rtl::Trimmen(teile[2]), 0);
     return rtl::IstGueltigesDatum(jahr, monat, tag);
-}
-
-// The day number of the next birthday of the entry, or 0 when the line holds no valid date
-// of birth; geburtsdatum and geburtsjahr receive the date of birth.
-template <class Z>
-rtl::Tagesnummer EintragAuswerten(std::basic_string_view<Z> zeile, const THeute& heute,
-                                  rtl::Tagesnummer& geburtsdatum, std::int32_t& geburtsjahr) {
-    std::array<std::basic_string_view<Z>, 2> woerter;
-    rtl::WoerterTeilen<Z>(zeile, Z('|'), woerter);
-    std::int32_t tag;
-    std::int32_t monat;
-    if (!GeburtLesen(rtl::Trimmen(woerter[1]), tag, monat, geburtsjahr)) return 0;
-    geburtsdatum = *rtl::TagesnummerAus(geburtsjahr, monat, tag);
-    return heute.NaechsterGeburtstag(static_cast<unsigned>(monat), static_cast<unsigned>(tag));
 }
 
 // The parts of a sound entry line: its trimmed name and its date of birth.
@@ -111,6 +103,24 @@ std::optional<TEintragsteile<Z>> EintragZerlegen(std::basic_string_view<Z> zeile
 // The same for a line of UTF-16 text, as every reader of birthday lists needs it.
 inline std::optional<TEintragsteile<char16_t>> EintragLesen(rtl::TextView zeile) {
     return EintragZerlegen<char16_t>(zeile);
+}
+
+// What the report shows of a sound entry.
+struct TGeburtstag {
+    rtl::TextView Name;             // trimmed
+    rtl::Tagesnummer Tag;           // the next birthday, on or after today
+    rtl::Tagesnummer Geburtsdatum;  // the date of birth
+    std::int32_t Geburtsjahr;
+};
+
+// The entry's next birthday and date of birth when the line is a sound entry, else nothing.
+inline std::optional<TGeburtstag> EintragAuswerten(rtl::TextView zeile, const THeute& heute) {
+    const std::optional<TEintragsteile<char16_t>> teile = EintragLesen(zeile);
+    if (!teile) return std::nullopt;
+    return TGeburtstag{teile->Name,
+                       heute.NaechsterGeburtstag(static_cast<unsigned>(teile->Monat),
+                                                 static_cast<unsigned>(teile->Tag)),
+                       *rtl::TagesnummerAus(teile->Jahr, teile->Monat, teile->Tag), teile->Jahr};
 }
 
 // The day number of the next birthday when the line is a sound entry, else 0. Leaves out

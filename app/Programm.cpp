@@ -102,7 +102,8 @@ void TProgramm::HilfeAnzeigen(bool fehler) {
 TLauf TProgramm::Ausfuehren() {
     // Read once, so that a run across midnight checks and reports with the same day.
     const rtl::Tagesnummer heute = rtl::TagesnummerAus(FPlattform.Heute());
-    const TLauf lauf = Durchlaufen(FPlattform, {FIndatei, FVorschautage, heute, FNamen}, FKonsole);
+    const TLauf lauf =
+        ListeAbarbeiten(FPlattform, {FIndatei, FVorschautage, heute, FNamen}, FKonsole);
     if (lauf == TLauf::Ladefehler) {
         FPlattform.Signalton();
         FKonsole.SchreibeZeile(

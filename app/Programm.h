@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Durchlauf.h"
+#include "Geburtstagsliste.h"
 #include "lib/WkKonsole.h"
 #include "plattform/Plattform.h"
 #include "rtl/Datumsnamen.h"

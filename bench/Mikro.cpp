@@ -1,15 +1,17 @@
-// Micro-benchmarks of the hot stages: decoding, line splitting, the entry check, the report,
-// and the whole run over a list in memory. Throughput is given in bytes of the list.
+// Micro-benchmarks of the hot stages: decoding, line reading, the entry check, and the whole
+// run over a list in memory, also with a long report. Throughput is given in bytes of the list.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "Listen.h"
-#include "app/Durchlauf.h"
 #include "app/Eintrag.h"
+#include "app/Geburtstagsliste.h"
 #include "rtl/Kodierung.h"
 #include "rtl/Liste.h"
+#include "rtl/Textquelle.h"
+#include "rtl/Zeilenleser.h"
 #include "tests/FakePlattform.h"
 
 namespace {
@@ -96,19 +98,32 @@ void BM_ZeilenendenSuchen(benchmark::State& state) {
 }
 BENCHMARK(BM_ZeilenendenSuchen);
 
-void BM_ListeFuellen(benchmark::State& state) {
-    rtl::TListe liste;
+// Text source and line reader over the list in 64 KiB pieces, every line kept.
+void BM_Zeilenlesen(benchmark::State& state, bench::TVariante variante) {
+    std::string liste = bench::Liste(Personen, variante);
     for (auto _ : state) {
-        liste.Fuellen(Utf8(), rtl::TKodierung::Utf8, rtl::Windows1252());
-        benchmark::DoNotOptimize(liste.Count());
+        rtl::TTextquelle quelle(rtl::Windows1252());
+        rtl::TZeilenleser leser;
+        std::size_t zeilen = 0;
+        auto zeile = [&zeilen](const rtl::TAusschnitt&) { return ++zeilen, true; };
+        auto text = [&](const rtl::TAusschnitt& t) { return leser.Weiter(t, zeile); };
+        for (std::size_t i = 0; i < liste.size(); i += 65536) {
+            quelle.Weiter(
+                std::span<char>(liste).subspan(i, std::min<std::size_t>(65536, liste.size() - i)),
+                text);
+        }
+        quelle.Ende(text);
+        leser.Ende(zeile);
+        benchmark::DoNotOptimize(zeilen);
     }
-    Durchsatz(state, Utf8().size());
+    Durchsatz(state, liste.size());
 }
-BENCHMARK(BM_ListeFuellen);
+BENCHMARK_CAPTURE(BM_Zeilenlesen, utf8, bench::TVariante::Utf8);
+BENCHMARK_CAPTURE(BM_Zeilenlesen, utf16, bench::TVariante::Utf16);
 
 const app::THeute& Heute() {
     static const app::THeute heute(
-        rtl::TagesnummerAus(std::chrono::year{2025} / std::chrono::April / 2));
+        rtl::TagesnummerAus(std::chrono::year{2025} / std::chrono::April / 2), 6);
     return heute;
 }
 
@@ -147,24 +162,9 @@ void BM_EintragPruefenUtf16(benchmark::State& state) {
 }
 BENCHMARK(BM_EintragPruefenUtf16);
 
-// The report over a whole list in memory; about one line in sixty is printed.
-void BM_Auflisten(benchmark::State& state) {
-    test::TFakePlattform plattform;
-    wk::TKonsole konsole(plattform);
-    rtl::TListe liste;
-    liste.Fuellen(Utf8(), rtl::TKodierung::Utf8, rtl::Windows1252());
-    const rtl::TDatumsnamen namen = rtl::DeutscheDatumsnamen();
-    for (auto _ : state) {
-        plattform.FProtokoll.clear();
-        app::Auflisten(liste, {u"Daten.txt", 6, Heute().GetTag(), namen}, konsole);
-    }
-    Durchsatz(state, Utf8().size());
-}
-BENCHMARK(BM_Auflisten);
-
 // The whole run sequence in one pass, for each variant of the list, read in pieces of the
 // size the real platform reads.
-void BM_Durchlaufen(benchmark::State& state, bench::TVariante variante) {
+void BM_ListeAbarbeiten(benchmark::State& state, bench::TVariante variante, int vorschautage) {
     test::TFakePlattform plattform;
     plattform.FStueck = 65536;
     const std::string liste = bench::Liste(Personen, variante);
@@ -173,15 +173,17 @@ void BM_Durchlaufen(benchmark::State& state, bench::TVariante variante) {
     const rtl::TDatumsnamen namen = rtl::DeutscheDatumsnamen();
     for (auto _ : state) {
         plattform.FProtokoll.clear();
-        benchmark::DoNotOptimize(
-            app::Durchlaufen(plattform, {u"Daten.txt", 6, Heute().GetTag(), namen}, konsole));
+        benchmark::DoNotOptimize(app::ListeAbarbeiten(
+            plattform, {u"Daten.txt", vorschautage, Heute().GetTag(), namen}, konsole));
     }
     Durchsatz(state, liste.size());
 }
-BENCHMARK_CAPTURE(BM_Durchlaufen, utf8, bench::TVariante::Utf8);
-BENCHMARK_CAPTURE(BM_Durchlaufen, utf16, bench::TVariante::Utf16);
-BENCHMARK_CAPTURE(BM_Durchlaufen, cp1252, bench::TVariante::Cp1252);
-BENCHMARK_CAPTURE(BM_Durchlaufen, leer, bench::TVariante::Leer);
+BENCHMARK_CAPTURE(BM_ListeAbarbeiten, utf8, bench::TVariante::Utf8, 6);
+BENCHMARK_CAPTURE(BM_ListeAbarbeiten, utf16, bench::TVariante::Utf16, 6);
+BENCHMARK_CAPTURE(BM_ListeAbarbeiten, cp1252, bench::TVariante::Cp1252, 6);
+BENCHMARK_CAPTURE(BM_ListeAbarbeiten, leer, bench::TVariante::Leer, 6);
+// Some 27 % of the people in the report: the report's own cost.
+BENCHMARK_CAPTURE(BM_ListeAbarbeiten, bericht99, bench::TVariante::Utf8, 99);
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "app/Programm.h"
 #include "fuzz/Pruefen.h"
 #include "lib/WkParameter.h"
+#include "rtl/Textquelle.h"
 #include "rtl/Zahl.h"
 #include "tests/FakePlattform.h"
 
@@ -23,13 +24,7 @@ using rtl::Text;
 using rtl::TextView;
 
 Text Dekodieren(std::string_view bytes) {
-    Text text;
-    if (rtl::IstGueltigesUtf8(bytes)) {
-        rtl::Utf8Dekodieren(bytes, text);
-    } else {
-        rtl::Windows1252Dekodieren(bytes, text);
-    }
-    return text;
+    return rtl::Utf8OderAnsi(bytes, rtl::Windows1252());
 }
 
 void DateisystemEinrichten(test::TFakePlattform& plattform) {

@@ -1,6 +1,7 @@
 // The bytes of an input file: loading, checking and the report, the whole run in process
-// against the in-memory platform, with a fixed date (late December, so that the window runs
-// into the next year and across 28 February) and the German date names.
+// against the in-memory platform, once whole and once in small pieces, with a fixed date (late
+// December, so that the window runs into the next year and across 28 February) and the German date
+// names.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -47,18 +48,32 @@ void BerichtPruefen(TextView rest, std::size_t hoechstens) {
     fuzz::Pruefen(nummer <= hoechstens, "nicht mehr Geburtstage als Zeilen");
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    const std::string bytes(reinterpret_cast<const char*>(daten), groesse);
+// The whole run over the file, handed over in pieces of `stueck` bytes (0: whole).
+test::TFakePlattform Lauf(const std::string& bytes, std::size_t stueck, int& status) {
     test::TFakePlattform plattform;
     plattform.FHeute = std::chrono::year_month_day{std::chrono::year{2025}, std::chrono::December,
                                                    std::chrono::day{28}};
     plattform.FDateien[u"liste.txt"] = bytes;
+    plattform.FStueck = stueck;
     plattform.ArgumenteSetzen({u"liste.txt", u"99"});
+    status = app::Starten(plattform);
+    return plattform;
+}
 
-    const int status = app::Starten(plattform);
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    const std::string bytes(reinterpret_cast<const char*>(daten), groesse);
+    int status = 0;
+    const test::TFakePlattform plattform = Lauf(bytes, 0, status);
     const TextView ausgabe = plattform.FProtokoll;
+    fuzz::Pruefen(plattform.FLesevorgaenge == 1, "Datei einmal gelesen");
+
+    // However the file arrives in pieces, the run prints the same.
+    int stueckStatus = 0;
+    const test::TFakePlattform stuecke = Lauf(bytes, 1 + groesse % 13, stueckStatus);
+    fuzz::Pruefen(stueckStatus == status && stuecke.FProtokoll == plattform.FProtokoll,
+                  "in Stuecken wie am Stueck");
 
     fuzz::Pruefen(status == app::ExitOk || status == app::ExitFehler, "Status 0 oder 1");
     fuzz::Pruefen(ausgabe.starts_with(fuzz::Kopf), "Ausgabe beginnt mit dem Kopf");

@@ -19,6 +19,7 @@
 
 #include "Plattform.h"
 #include "rtl/Fehler.h"
+#include "rtl/Textquelle.h"
 
 namespace plattform {
 
@@ -38,15 +39,9 @@ bool IstCLocale(const char* name) {
            std::strncmp(name, "C.", 2) == 0;
 }
 
-// Text from bytes that are UTF-8 where they can be, Windows-1252 otherwise.
+// Text from bytes that are UTF-8 where they can be, Windows-1252 otherwise, as file contents.
 rtl::Text ArgumentDekodieren(std::string_view bytes) {
-    rtl::Text text;
-    if (rtl::IstGueltigesUtf8(bytes)) {
-        rtl::Utf8Dekodieren(bytes, text);
-    } else {
-        rtl::Windows1252Dekodieren(bytes, text);
-    }
-    return text;
+    return rtl::Utf8OderAnsi(bytes, rtl::Windows1252());
 }
 
 // A file descriptor, closed when it goes.

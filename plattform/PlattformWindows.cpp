@@ -119,7 +119,14 @@ void Kodieren(UINT codepage, rtl::TextView text, std::string& ziel) {
 // not define become what the system makes of them; decoding never fails.
 class TCodepage final : public rtl::TAnsiKodierung {
   public:
-    explicit TCodepage(UINT codepage) : FCodepage(codepage) {}
+    explicit TCodepage(UINT codepage) : FCodepage(codepage) {
+        // Every single-byte ANSI code page keeps ASCII as it is; a code page of two-byte
+        // characters may use ASCII bytes as second bytes.
+        CPINFO info{};
+        FEinzelbyte = ::GetCPInfo(codepage, &info) && info.MaxCharSize == 1;
+    }
+
+    bool AsciiTreu() const override { return FEinzelbyte; }
 
     void Dekodieren(std::string_view bytes, rtl::Text& ziel) const override {
         // Loading refuses larger files, so this takes a whole file in one piece.
@@ -142,6 +149,7 @@ class TCodepage final : public rtl::TAnsiKodierung {
 
   private:
     UINT FCodepage;
+    bool FEinzelbyte;
 };
 
 // One text of the user's locale, or nothing where the locale has none.

@@ -9,12 +9,12 @@ namespace rtl {
 
 using Tagesnummer = std::int32_t;
 
-// True for a valid date: year 1 to 9999, month 1 to 12, day within the month by the
-// Gregorian rule.
 // The length of every month (from 1) in a year that is no leap year.
 inline constexpr std::int64_t Monatslaengen[13] = {0,  31, 28, 31, 30, 31, 30,
                                                    31, 31, 30, 31, 30, 31};
 
+// True for a valid date: year 1 to 9999, month 1 to 12, day within the month by the
+// Gregorian rule.
 constexpr bool IstGueltigesDatum(std::int64_t jahr, std::int64_t monat, std::int64_t tag) {
     if (jahr < 1 || jahr > 9999 || monat < 1 || monat > 12 || tag < 1) return false;
     // By table and arithmetic rather than by cases: in a long list, the month of one line

@@ -1,5 +1,6 @@
 #include "Text.h"
 
+#include <bit>
 #include <cstring>
 
 namespace rtl {
@@ -20,20 +21,25 @@ std::size_t LeerzeichenUeberspringen(std::string_view text, std::size_t i) {
 std::size_t ZeilenendeSuchen(std::string_view text, std::size_t i) {
     const char* const p = text.data();
     const std::size_t n = text.size();
-    while (i < n) {
-        if (i + 8 <= n) {
-            // Skips the block when none of its bytes is below 0x0E, the range of CR and LF.
-            std::uint64_t block;
-            std::memcpy(&block, p + i, sizeof block);
-            if (((block - 0x0E0E0E0E0E0E0E0Eull) & ~block & 0x8080808080808080ull) == 0) {
-                i += 8;
-                continue;
-            }
+    for (; i + 8 <= n; i += 8) {
+        // Marks the bytes below 0x0E, the range of CR and LF; the lowest mark is exact, and
+        // any other is looked at byte by byte.
+        std::uint64_t block;
+        std::memcpy(&block, p + i, sizeof block);
+        std::uint64_t marken = (block - 0x0E0E0E0E0E0E0E0Eull) & ~block & 0x8080808080808080ull;
+        while (marken != 0) {
+            const std::size_t k =
+                i + static_cast<std::size_t>(std::endian::native == std::endian::little
+                                                 ? std::countr_zero(marken) / 8
+                                                 : std::countl_zero(marken) / 8);
+            if (p[k] == '\n' || p[k] == '\r') return k;
+            marken &= std::endian::native == std::endian::little
+                          ? marken - 1
+                          : ~(std::uint64_t{0x8000000000000000ull} >> std::countl_zero(marken));
         }
-        if (p[i] == '\n' || p[i] == '\r') return i;
-        ++i;
     }
-    return n;
+    while (i < n && p[i] != '\n' && p[i] != '\r') ++i;
+    return i;
 }
 
 std::size_t WortAnzahl(TextView text, char16_t trenner) {
@@ -63,7 +69,7 @@ void ZahlAnhaengen(Text& ziel, std::int64_t zahl, int mindestens) {
     while (laenge > 0) ziel += ziffern[--laenge];
 }
 
-Text Formatieren(TextView muster, std::initializer_list<TArgument> argumente) {
+Text Formatieren(TextView muster, std::initializer_list<TFormatwert> argumente) {
     Text ergebnis;
     ergebnis.reserve(muster.size() + 32);
     auto naechstes = argumente.begin();
@@ -80,7 +86,7 @@ Text Formatieren(TextView muster, std::initializer_list<TArgument> argumente) {
         } else if (art == u's' || art == u'd') {
             ++i;
             if (naechstes == argumente.end()) continue;
-            const TArgument& wert = *naechstes++;
+            const TFormatwert& wert = *naechstes++;
             if (wert.IstZahl()) {
                 ZahlAnhaengen(ergebnis, wert.GetZahl());
             } else {

@@ -106,13 +106,13 @@ std::size_t WortAnzahl(TextView text, char16_t trenner);
 TextView Wort(std::size_t k, TextView text, char16_t trenner);
 
 // One value for a "%s" or "%d" of a message template.
-class TArgument {
+class TFormatwert {
   public:
-    TArgument(TextView text) : FText(text) {}
-    TArgument(const char16_t* text) : FText(text) {}
-    TArgument(const Text& text) : FText(text) {}
-    TArgument(std::int64_t zahl) : FIstZahl(true), FZahl(zahl) {}
-    TArgument(int zahl) : FIstZahl(true), FZahl(zahl) {}
+    TFormatwert(TextView text) : FText(text) {}
+    TFormatwert(const char16_t* text) : FText(text) {}
+    TFormatwert(const Text& text) : FText(text) {}
+    TFormatwert(std::int64_t zahl) : FIstZahl(true), FZahl(zahl) {}
+    TFormatwert(int zahl) : FIstZahl(true), FZahl(zahl) {}
 
     bool IstZahl() const { return FIstZahl; }
     TextView GetText() const { return FText; }
@@ -127,7 +127,7 @@ class TArgument {
 // Fills the template: each "%s" takes the next argument as text, each "%d" as a decimal
 // integer; "%%" is a single '%'. Arguments of the wrong kind or missing ones are rendered
 // as they are or as nothing, never as a failure.
-Text Formatieren(TextView muster, std::initializer_list<TArgument> argumente);
+Text Formatieren(TextView muster, std::initializer_list<TFormatwert> argumente);
 
 // Appends the decimal digits of zahl (with a leading '-' when negative), padded with
 // leading zeros to at least `mindestens` digits.

@@ -1,9 +1,22 @@
-// The text of a birthday list from the bytes of its file: the byte-order mark, the decoding,
-// the end at NUL, vertical tabs as '|', and the lines.
+// The text of a birthday list from the bytes of its file, piece by piece as they are read:
+// the byte-order mark, the choice of decoding, the end at NUL and vertical tabs as '|'.
+//
+// The text is handed on in the form the line reader and the entry check read, in which
+// every character up to U+007F is one byte of its own and no other byte is below 0x80.
+// UTF-8 and the code pages that keep ASCII (AsciiTreu) are that already, and go on in their
+// own bytes. UTF-16 goes on narrowed unit by unit (a unit below 0x80 as the byte of the same
+// value, every other unit as one byte of 0x80 or above) together with its units, from which
+// whatever is printed is taken. A code page of two-byte characters may hide '|' or a line
+// break inside a character; a file without byte-order mark that may be in such a code page
+// is kept whole and decoded at its end.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "Kodierung.h"
@@ -17,12 +30,78 @@ struct TTextart {
     bool MitMarke = false;  // a byte-order mark was there
 };
 
-// Reads the bytes of a whole file: a byte-order mark selects UTF-8, UTF-16 LE or UTF-16 BE;
-// without one the bytes are UTF-8 where they are valid UTF-8, else `ansi`. A NUL ends the
-// text, a vertical tab becomes '|', a line ends at CR LF, LF or CR. Hands each line, decoded,
-// to `zeile`, which returns false to stop; blank lines may be left out. Nothing when the
-// bytes cannot be decoded: invalid UTF-8 after a UTF-8 mark, a single byte after a UTF-16
-// mark.
+// A stretch of text as the line reader and the entry check read it.
+struct TAusschnitt {
+    std::string_view Bytes;
+    // UTF-16: the unit behind every byte of Bytes; nullptr for text that is its own bytes.
+    const char16_t* Einheiten = nullptr;
+
+    TAusschnitt Teil(std::size_t anfang, std::size_t laenge) const {
+        return {Bytes.substr(anfang, laenge), Einheiten ? Einheiten + anfang : nullptr};
+    }
+};
+
+class TTextquelle {
+  public:
+    explicit TTextquelle(const TAnsiKodierung& ansi) : FAnsi(ansi) {}
+
+    // Takes the next piece of the file, whose bytes may be changed, and hands the text in it
+    // to `text`, which returns false when it wants no more. A piece may hold no text.
+    template <class F>
+    void Weiter(std::span<char> bytes, F&& text) {
+        Abgeben(Umwandeln(bytes), text);
+    }
+
+    // The file has ended: hands on what was kept back.
+    template <class F>
+    void Ende(F&& text) {
+        Abgeben(Abschliessen(), text);
+    }
+
+    // After Ende: how the file was read, or nothing when it cannot be decoded (invalid UTF-8
+    // after a UTF-8 mark, a single byte after a UTF-16 mark).
+    std::optional<TTextart> GetArt() const;
+
+    // After Ende: the text of a stretch that was handed on, decoded.
+    void Dekodieren(const TAusschnitt& ausschnitt, Text& ziel) const;
+
+  private:
+    enum class TStand { Kopf, Bytes, Ganz, Utf16 };
+
+    template <class F>
+    void Abgeben(const TAusschnitt& ausschnitt, F& text) {
+        if (!FAngehalten && !ausschnitt.Bytes.empty()) FAngehalten = !text(ausschnitt);
+    }
+
+    TAusschnitt Umwandeln(std::span<char> bytes);
+    TAusschnitt Abschliessen();
+    void KopfAuswerten();
+    TAusschnitt KopfUebernehmen();
+    TAusschnitt BytesUebernehmen(std::span<char> bytes);
+    TAusschnitt Utf16Uebernehmen(std::span<const char> bytes);
+    TAusschnitt EinheitenUebernehmen(std::size_t anzahl);
+
+    const TAnsiKodierung& FAnsi;
+    TStand FStand = TStand::Kopf;
+    TTextart FArt;
+    std::array<char, 3> FKopf{};  // the first bytes, until they tell the byte-order mark
+    std::size_t FKopfLaenge = 0;
+    std::size_t FGroesse = 0;
+    TUtf8Pruefer FUtf8;
+    bool FTextEnde = false;    // a NUL has ended the text
+    bool FAngehalten = false;  // the receiver wants no more
+    std::string FGanz;         // the whole file, while it may be in a two-byte code page
+    int FUngerade = -1;        // UTF-16: the byte the last piece left over
+    Text FEinheiten;           // UTF-16: the units of one piece
+    std::string FSchmal;       // UTF-16: the same, narrowed
+};
+
+// The bytes as text: UTF-8 where they are valid UTF-8, else in `ansi`.
+Text Utf8OderAnsi(std::string_view bytes, const TAnsiKodierung& ansi);
+
+// Reads the bytes of a whole file as a birthday list is read and hands each line, decoded,
+// to `zeile`, which returns false to stop; blank lines may be left out. A line ends at
+// CR LF, LF or CR. Nothing when the bytes cannot be decoded.
 std::optional<TTextart> ZeilenLesen(std::string_view bytes, const TAnsiKodierung& ansi,
                                     const std::function<bool(TextView zeile)>& zeile);
 

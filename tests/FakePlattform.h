@@ -15,6 +15,22 @@
 
 namespace test {
 
+// A code page of two-byte characters as some Windows systems have: 0x81 and the byte after it
+// are one character, U+3000 plus that byte, so its second byte may look like '|' or a line
+// break. Every other byte is decoded as in Windows-1252.
+class TZweibyteKodierung final : public rtl::TAnsiKodierung {
+  public:
+    void Dekodieren(std::string_view bytes, rtl::Text& ziel) const override {
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            if (bytes[i] == '\x81' && i + 1 < bytes.size()) {
+                ziel += static_cast<char16_t>(0x3000 + static_cast<unsigned char>(bytes[++i]));
+            } else {
+                rtl::Windows1252().Dekodieren(bytes.substr(i, 1), ziel);
+            }
+        }
+    }
+};
+
 class TFakePlattform : public plattform::TPlattform {
   public:
     // Arguments as the splitter receives them; none is taken whole.
@@ -33,6 +49,7 @@ class TFakePlattform : public plattform::TPlattform {
     // of a file of fewer pieces; none fails when it is not set.
     std::optional<std::size_t> FLesefehlerNach;
     mutable int FLesevorgaenge = 0;  // reads begun, of any file
+    const rtl::TAnsiKodierung* FAnsi = &rtl::Windows1252();
     std::chrono::year_month_day FHeute{std::chrono::year{2025}, std::chrono::April,
                                        std::chrono::day{2}};
     rtl::TDatumsnamen FNamen = rtl::DeutscheDatumsnamen();
@@ -93,7 +110,7 @@ class TFakePlattform : public plattform::TPlattform {
         }
         return FLesefehlerNach ? plattform::TLesen::Fehler : plattform::TLesen::Ok;
     }
-    const rtl::TAnsiKodierung& Ansi() const override { return rtl::Windows1252(); }
+    const rtl::TAnsiKodierung& Ansi() const override { return *FAnsi; }
     std::chrono::year_month_day Heute() const override { return FHeute; }
     rtl::TDatumsnamen Datumsnamen() const override { return FNamen; }
     rtl::Text Grossbuchstaben(rtl::TextView text) const override {

@@ -28,13 +28,14 @@ class EintragAuswerten : public testing::TestWithParam<TAuswertungsFall> {};
 
 TEST_P(EintragAuswerten, LiefertNaechstenGeburtstagUndGeburtsdatum) {
     const TAuswertungsFall& fall = GetParam();
-    rtl::Tagesnummer geburtsdatum = -1;
-    std::int32_t geburtsjahr = -1;
-    EXPECT_EQ(app::EintragAuswerten(fall.Zeile, Mittwoch, geburtsdatum, geburtsjahr),
-              fall.Geburtstag);
-    if (fall.Geburtstag != 0) {
-        EXPECT_EQ(geburtsdatum, fall.Geburtsdatum);
-        EXPECT_EQ(geburtsjahr, fall.Geburtsjahr);
+    const std::optional<app::TGeburtstag> eintrag =
+        app::EintragAuswerten(fall.Zeile, app::THeute(Mittwoch, 6));
+    ASSERT_EQ(eintrag.has_value(), fall.Geburtstag != 0);
+    if (eintrag) {
+        EXPECT_EQ(eintrag->Tag, fall.Geburtstag);
+        EXPECT_EQ(eintrag->Geburtsdatum, fall.Geburtsdatum);
+        EXPECT_EQ(eintrag->Geburtsjahr, fall.Geburtsjahr);
+        EXPECT_EQ(eintrag->Name, fall.Zeile.substr(0, fall.Zeile.find_first_of(u" |")));
     }
 }
 
@@ -66,17 +67,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& parameter) { return std::to_string(parameter.index); });
 
 TEST(EintragAuswerten, ZumJahresende) {
-    rtl::Tagesnummer geburtsdatum;
-    std::int32_t geburtsjahr;
-    const rtl::Tagesnummer sonntag = Tag(2025, 12, 28);
-    EXPECT_EQ(app::EintragAuswerten(u"Neujahr | 01.01.1990", sonntag, geburtsdatum, geburtsjahr),
-              Tag(2026, 1, 1));
-    EXPECT_EQ(app::EintragAuswerten(u"Silvester | 31.12.1990", sonntag, geburtsdatum, geburtsjahr),
-              Tag(2025, 12, 31));
+    const app::THeute sonntag(Tag(2025, 12, 28), 6);
+    EXPECT_EQ(app::EintragAuswerten(u"Neujahr | 01.01.1990", sonntag)->Tag, Tag(2026, 1, 1));
+    EXPECT_EQ(app::EintragAuswerten(u"Silvester | 31.12.1990", sonntag)->Tag, Tag(2025, 12, 31));
     // Next year's 29 February exists: 2028 is a leap year.
-    EXPECT_EQ(
-        app::EintragAuswerten(u"Anna | 29.02.2000", Tag(2027, 3, 1), geburtsdatum, geburtsjahr),
-        Tag(2028, 2, 29));
+    EXPECT_EQ(app::EintragAuswerten(u"Anna | 29.02.2000", app::THeute(Tag(2027, 3, 1), 6))->Tag,
+              Tag(2028, 2, 29));
+}
+
+TEST(Heute, FensterVonHeuteAn) {
+    // From 27 December, six days reach 1 January and end before 2 January.
+    const app::THeute heute(Tag(2025, 12, 27), 6);
+    EXPECT_FALSE(heute.ImFenster(Tag(2025, 12, 26)));
+    EXPECT_TRUE(heute.ImFenster(Tag(2025, 12, 27)));
+    EXPECT_TRUE(heute.ImFenster(Tag(2026, 1, 1)));
+    EXPECT_FALSE(heute.ImFenster(Tag(2026, 1, 2)));
+    EXPECT_TRUE(app::THeute(Tag(2025, 4, 2), 1).ImFenster(Tag(2025, 4, 2)));
+    EXPECT_FALSE(app::THeute(Tag(2025, 4, 2), 1).ImFenster(Tag(2025, 4, 3)));
 }
 
 TEST(EintragLesen, NameUndDatum) {
@@ -108,7 +115,6 @@ TEST(EintragLesen, NameUndDatum) {
         const std::string zeile(fall.Zeile.begin(), fall.Zeile.end());
         const auto teile = app::EintragLesen(fall.Zeile);
         ASSERT_EQ(teile.has_value(), fall.Teile.has_value()) << zeile;
-        EXPECT_EQ(app::EintragGesund(fall.Zeile, Mittwoch), teile.has_value()) << zeile;
         if (!teile) continue;
         EXPECT_EQ(teile->Name, fall.Teile->Name) << zeile;
         EXPECT_EQ(teile->Tag, fall.Teile->Tag) << zeile;
@@ -117,62 +123,72 @@ TEST(EintragLesen, NameUndDatum) {
     }
 }
 
+// Whole runs over small files, on Wednesday 2 April 2025 with six days.
 class ListePruefen : public testing::Test {
   protected:
-    bool Pruefen(std::string bytes) {
+    app::TLauf Lauf(std::string bytes) {
         plattform.FDateien[u"d.txt"] = std::move(bytes);
-        if (!app::Laden(plattform, u"d.txt", liste)) return false;
-        return app::EintraegePruefen(liste, Mittwoch, konsole, plattform);
+        plattform.FProtokoll.clear();
+        return app::ListeAbarbeiten(plattform, {u"d.txt", 6, Mittwoch, namen}, konsole);
     }
-    std::vector<Text> Zeilen() const {
-        std::vector<Text> zeilen;
-        for (std::size_t i = 0; i < liste.Count(); ++i) zeilen.push_back(liste.Zeile(i));
-        return zeilen;
+    // The report's entry lines.
+    Text Eintraege() const {
+        const Text kopf = u"Geburtstage (*=Heute: Mi, 02. Apr. 2025):\r\n";
+        const std::size_t anfang = plattform.FProtokoll.find(kopf);
+        return anfang == Text::npos ? u"?" : plattform.FProtokoll.substr(anfang + kopf.size());
     }
 
     test::TFakePlattform plattform;
     wk::TKonsole konsole{plattform};
-    rtl::TListe liste;
+    const rtl::TDatumsnamen namen = rtl::DeutscheDatumsnamen();
 };
 
-TEST_F(ListePruefen, LeereZeilenWerdenGeloescht) {
-    ASSERT_TRUE(Pruefen("\r\n  \r\nAnna | 1.2.1990\r\n\t\r\n\r\nBernd | 3.4.1950\r\n \r\n"));
-    EXPECT_EQ(Zeilen(), (std::vector<Text>{u"Anna | 1.2.1990", u"Bernd | 3.4.1950"}));
-    EXPECT_EQ(plattform.FProtokoll, u"");
+TEST_F(ListePruefen, LeereZeilenZaehlenNicht) {
+    ASSERT_EQ(Lauf("\r\n  \r\nAnna | 2.4.1990\r\n\t\r\n\r\nBernd | 3.4.1950\r\n \r\n"),
+              app::TLauf::Bericht);
+    EXPECT_EQ(Eintraege(),
+              u"*1. Anna: Mo, 02. Apr. 1990 (Heute 35 Jahre)\r\n"
+              u"2. Bernd: Mo, 03. Apr. 1950 (In 1 Tag 75 Jahre)\r\n");
 }
 
 TEST_F(ListePruefen, NurDieErsteFehlerhafteZeileWirdGemeldet) {
-    ASSERT_FALSE(Pruefen("Anna | 1.2.1990\n\n  Bernd 3.4.1950 \nCarla | 31.2.1990\n"));
+    ASSERT_EQ(Lauf("Anna | 1.2.1990\n\n  Bernd 3.4.1950 \nCarla | 31.2.1990\n"),
+              app::TLauf::Eintragsfehler);
     EXPECT_EQ(plattform.FProtokoll, u"\aFehlerhafter Eintrag: \"  Bernd 3.4.1950 \"\r\n");
 }
 
 TEST_F(ListePruefen, VertikalerTabulatorTrennt) {
-    ASSERT_TRUE(Pruefen("Anna\v01.02.1990"));
-    EXPECT_EQ(Zeilen(), std::vector<Text>{u"Anna|01.02.1990"});
+    ASSERT_EQ(Lauf("Anna\v02.04.1990\nBernd\v\v03.04.1990 |x"), app::TLauf::Eintragsfehler);
+    EXPECT_EQ(plattform.FProtokoll, u"\aFehlerhafter Eintrag: \"Bernd||03.04.1990 |x\"\r\n");
+    ASSERT_EQ(Lauf("Anna\v02.04.1990"), app::TLauf::Bericht);
+    EXPECT_EQ(Eintraege(), u"*1. Anna: Mo, 02. Apr. 1990 (Heute 35 Jahre)\r\n");
 }
 
 TEST_F(ListePruefen, EineMillionLeererZeilen) {
-    ASSERT_TRUE(
-        Pruefen(std::string(1'000'000, '\n') + "Anna | 1.2.1990" + std::string(1000, '\n')));
-    EXPECT_EQ(Zeilen(), std::vector<Text>{u"Anna | 1.2.1990"});
+    ASSERT_EQ(Lauf(std::string(1'000'000, '\n') + "Anna | 2.4.1990" + std::string(1000, '\n')),
+              app::TLauf::Bericht);
+    EXPECT_EQ(Eintraege(), u"*1. Anna: Mo, 02. Apr. 1990 (Heute 35 Jahre)\r\n");
 }
 
 TEST_F(ListePruefen, KodierungenGebenDieselbenZeilen) {
-    const std::vector<Text> erwartet = {u"Jörg Groß | 1.2.1990", u"Zoë | 3.4.1950"};
+    const Text erwartet =
+        u"*1. Jörg Groß: Mo, 02. Apr. 1990 (Heute 35 Jahre)\r\n"
+        u"2. Zoë: Mo, 03. Apr. 1950 (In 1 Tag 75 Jahre)\r\n";
     std::string le = "\xFF\xFE", be = "\xFE\xFF";
-    rtl::Utf16Kodieren(u"Jörg Groß | 1.2.1990\r\nZoë | 3.4.1950\r\n", false, le);
-    rtl::Utf16Kodieren(u"Jörg Groß | 1.2.1990\rZoë | 3.4.1950", true, be);
+    rtl::Utf16Kodieren(u"Jörg Groß | 2.4.1990\r\nZoë | 3.4.1950\r\n", false, le);
+    rtl::Utf16Kodieren(u"Jörg Groß | 2.4.1990\rZoë | 3.4.1950", true, be);
     for (const std::string& bytes :
-         {std::string("\xEF\xBB\xBFJ\xC3\xB6rg Gro\xC3\x9F | 1.2.1990\nZo\xC3\xAB | 3.4.1950\n"),
-          std::string("J\xC3\xB6rg Gro\xC3\x9F | 1.2.1990\r\nZo\xC3\xAB | 3.4.1950"),
-          std::string("J\xF6rg Gro\xDF | 1.2.1990\n\rZo\xEB | 3.4.1950\r\n"), le, be}) {
-        ASSERT_TRUE(Pruefen(bytes));
-        EXPECT_EQ(Zeilen(), erwartet);
+         {std::string("\xEF\xBB\xBFJ\xC3\xB6rg Gro\xC3\x9F | 2.4.1990\nZo\xC3\xAB | 3.4.1950\n"),
+          std::string("J\xC3\xB6rg Gro\xC3\x9F | 2.4.1990\r\nZo\xC3\xAB | 3.4.1950"),
+          std::string("J\xF6rg Gro\xDF | 2.4.1990\n\rZo\xEB | 3.4.1950\r\n"), le, be}) {
+        ASSERT_EQ(Lauf(bytes), app::TLauf::Bericht);
+        EXPECT_EQ(Eintraege(), erwartet);
     }
 }
 
 TEST_F(ListePruefen, Ladefehler) {
-    EXPECT_FALSE(app::Laden(plattform, u"fehlt.txt", liste));
+    EXPECT_EQ(app::ListeAbarbeiten(plattform, {u"fehlt.txt", 6, Mittwoch, namen}, konsole),
+              app::TLauf::Ladefehler);
     for (const std::string bytes : {"\xEF\xBB\xBF"
                                     "Anna\xFF | 1.2.1990",
                                     "\xFF\xFE"
@@ -180,8 +196,8 @@ TEST_F(ListePruefen, Ladefehler) {
                                     "\xFE\xFF"
                                     "A",
                                     "\xEF\xBB\xBF\xC3"}) {
-        plattform.FDateien[u"d.txt"] = bytes;
-        EXPECT_FALSE(app::Laden(plattform, u"d.txt", liste)) << bytes;
+        EXPECT_EQ(Lauf(bytes), app::TLauf::Ladefehler) << bytes;
+        EXPECT_EQ(plattform.FProtokoll, u"");
     }
     // A BOM alone, or one followed by a whole unit and an odd byte, is no failure.
     for (const std::string& bytes :
@@ -189,8 +205,7 @@ TEST_F(ListePruefen, Ladefehler) {
           std::string("\xFF\xFE"
                       "A\0B",
                       5)}) {
-        plattform.FDateien[u"d.txt"] = bytes;
-        EXPECT_TRUE(app::Laden(plattform, u"d.txt", liste)) << bytes;
+        EXPECT_NE(Lauf(bytes), app::TLauf::Ladefehler) << bytes;
     }
 }
 

@@ -477,4 +477,37 @@ TEST(Plattform, FehlermodusWirdGesetztUndWiederhergestellt) {
     EXPECT_EQ(::GetErrorMode(), static_cast<UINT>(SEM_NOGPFAULTERRORBOX));
 }
 
+// ---------------------------------------------------------------------------------------------
+// Reading in pieces.
+
+TEST_F(Dateien, WirdInStueckenGelesen) {
+    // More than three of the platform's pieces, the last one short; no piece is empty.
+    std::string bytes;
+    for (int i = 0; bytes.size() < 200000; ++i)
+        bytes += "Person " + std::to_string(i) + " | 1.2.1990\r\n";
+    const rtl::Text pfad = Datei(L"stuecke.txt", bytes);
+    std::string gelesen;
+    std::size_t stuecke = 0;
+    std::size_t groesstes = 0;
+    EXPECT_EQ(Plattform()->DateiLesen(pfad,
+                                      [&](std::span<char> stueck) {
+                                          EXPECT_FALSE(stueck.empty());
+                                          ++stuecke;
+                                          if (stueck.size() > groesstes) groesstes = stueck.size();
+                                          gelesen.append(stueck.data(), stueck.size());
+                                      }),
+              TLesen::Ok);
+    EXPECT_EQ(gelesen, bytes);
+    EXPECT_GE(stuecke, 4u);
+    EXPECT_LT(groesstes, bytes.size());
+}
+
+TEST_F(Dateien, ZumSchreibenOffenGibtKeinStueck) {
+    const rtl::Text pfad = Datei(L"offen-stuecke.txt", std::string(150000, 'x'));
+    THandle schreiber(Oeffnen(pfad, GENERIC_WRITE));
+    std::size_t stuecke = 0;
+    EXPECT_EQ(Plattform()->DateiLesen(pfad, [&](std::span<char>) { ++stuecke; }), TLesen::Fehler);
+    EXPECT_EQ(stuecke, 0u);
+}
+
 }  // namespace

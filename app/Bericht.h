@@ -1,0 +1,44 @@
+// The report of the birthdays in the preview window, and the message for a faulty entry.
+#pragma once
+
+#include <cstdint>
+
+#include "Eintrag.h"
+#include "lib/WkKonsole.h"
+#include "plattform/Plattform.h"
+#include "rtl/Datumsnamen.h"
+#include "rtl/Tagesnummer.h"
+#include "rtl/Text.h"
+
+namespace app {
+
+// What the run and its report need besides the file.
+struct TBerichtsangaben {
+    rtl::TextView Indatei;
+    std::int32_t Vorschautage;
+    rtl::Tagesnummer Heute;
+    const rtl::TDatumsnamen& Namen;
+};
+
+// "*" for today's birthday, else nothing.
+rtl::Text HeuteMarke(bool istHeute);
+
+// "Heute", "In 1 Tag", "In %d Tagen".
+rtl::Text TageText(std::int64_t tage);
+
+// "1 Jahr", "%d Jahre".
+rtl::Text JahreText(std::int64_t jahre);
+
+// Sounds the alert and prints the line as the faulty entry.
+void FehlerhaftenEintragMelden(rtl::TextView zeile, wk::TKonsole& konsole,
+                               plattform::TPlattform& plattform);
+
+// The report in three steps: the header; the line of one entry of the preview window,
+// numbered `laufnummer` (from 1); and, when no line was printed, the line that nobody has a
+// birthday.
+void BerichtskopfSchreiben(const TBerichtsangaben& angaben, wk::TKonsole& konsole);
+void BerichtszeileSchreiben(const TGeburtstag& eintrag, int laufnummer, const THeute& heute,
+                            const rtl::TDatumsnamen& namen, wk::TKonsole& konsole);
+void BerichtsendeSchreiben(int laufnummer, wk::TKonsole& konsole);
+
+}  // namespace app
