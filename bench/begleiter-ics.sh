@@ -9,37 +9,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-kurz=0
-[ "${1:-}" = --kurz ] && kurz=1
-
-bash skripte/einrichten.sh bauen
-fehlend=()
-for p in hyperfine time; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")
-done
-if [ ${#fehlend[@]} -gt 0 ]; then
-  root=(); [ "$(id -u)" = 0 ] || root=(sudo)
-  "${root[@]}" apt-get update -qq
-  "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-    "${fehlend[@]}" </dev/null
-fi
-
-cmake --preset release >/dev/null
+source bench/begleiter-vorbereiten.sh "$@"
 cmake --build --preset release -j2 --target geburtstag geburtstag-ics geburtstag_listen
 ics=build/release/app/geburtstag-ics
 programm=build/release/app/geburtstag
-daten=bench/daten
-mkdir -p "$daten"
-
-if [ $kurz = 1 ]; then
-  anzahl=1000 laeufe=(--warmup 1 --runs 3)
-else
-  anzahl=100000 laeufe=(--warmup 3 --runs 15)
-fi
 export SOURCE_DATE_EPOCH=1743595200
 
-modell=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //' || true)
-echo "== Rechner: $(nproc) Kerne, ${modell:-unbekannter Prozessor}, Last $(cut -d' ' -f1-3 /proc/loadavg)"
+begleiter_rechner
 for variante in utf8 utf16; do
   liste=$daten/ics-$anzahl-$variante.txt
   build/release/bench/geburtstag_listen "$anzahl" "$variante" "$liste"

@@ -1,5 +1,6 @@
 #include "Csv.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -20,60 +21,6 @@ bool Gleich(rtl::TextView a, rtl::TextView b) {
     }
     return true;
 }
-
-// Reads records from lines: a quoted field may run over several lines.
-class TSatzleser {
-  public:
-    TSatzleser(std::span<const rtl::Text> zeilen, std::size_t anfang)
-        : FZeilen(zeilen), FZeile(anfang) {}
-
-    void TrennerSetzen(char16_t trenner) { FTrenner = trenner; }
-
-    bool Ende() const { return FZeile >= FZeilen.size(); }
-
-    // The fields of the next record.
-    std::vector<rtl::Text> Naechster() {
-        std::vector<rtl::Text> felder(1);
-        rtl::TextView zeile = FZeilen[FZeile++];
-        std::size_t i = 0;
-        while (true) {
-            rtl::Text& feld = felder.back();
-            if (i < zeile.size() && zeile[i] == u'"') {
-                ++i;
-                while (true) {
-                    if (i == zeile.size()) {
-                        // The line ends inside quotes: the field goes on in the next line.
-                        if (Ende()) break;
-                        feld += u'\n';
-                        zeile = FZeilen[FZeile++];
-                        i = 0;
-                        continue;
-                    }
-                    if (zeile[i] == u'"') {
-                        if (i + 1 < zeile.size() && zeile[i + 1] == u'"') {
-                            feld += u'"';
-                            i += 2;
-                            continue;
-                        }
-                        ++i;
-                        break;
-                    }
-                    feld += zeile[i++];
-                }
-            }
-            // Unquoted, or what follows a closing quote up to the delimiter.
-            while (i < zeile.size() && zeile[i] != FTrenner) feld += zeile[i++];
-            if (i == zeile.size()) return felder;
-            ++i;
-            felder.emplace_back();
-        }
-    }
-
-  private:
-    std::span<const rtl::Text> FZeilen;
-    std::size_t FZeile;
-    char16_t FTrenner = u',';
-};
 
 // The delimiter of a header line: the one of TAB, ';' and ',' that stands there most often
 // outside quotes (TAB first, then ';', on a tie); ',' when there is none.
@@ -106,7 +53,7 @@ struct TSpalten {
     std::size_t Weitere = Keine;
     std::size_t Nachname = Keine;
 
-    explicit TSpalten(const std::vector<rtl::Text>& kopf) {
+    explicit TSpalten(std::span<const rtl::Text> kopf) {
         std::size_t geburtstag = Keine;  // a date, or Thunderbird's day of the month
         for (std::size_t k = 0; k < kopf.size(); ++k) {
             rtl::TextView n = rtl::Trimmen(kopf[k]);
@@ -158,7 +105,7 @@ struct TSpalten {
     bool MitDatum() const { return Datum != Keine || Tag != Keine; }
 };
 
-rtl::TextView Feld(const std::vector<rtl::Text>& felder, std::size_t spalte) {
+rtl::TextView Feld(std::span<const rtl::Text> felder, std::size_t spalte) {
     return spalte < felder.size() ? rtl::Trimmen(felder[spalte]) : rtl::TextView();
 }
 
@@ -170,7 +117,7 @@ TDatum DatumLesen(rtl::TextView wert, bool englisch) {
     return IsoDatumLesen(wert);
 }
 
-TKontakt KontaktLesen(const std::vector<rtl::Text>& felder, const TSpalten& spalten) {
+TKontakt KontaktLesen(std::span<const rtl::Text> felder, const TSpalten& spalten) {
     TKontakt kontakt;
     for (const std::size_t spalte : {spalten.Anzeigename, spalten.Name}) {
         if (!Feld(felder, spalte).empty()) {
@@ -201,7 +148,7 @@ TKontakt KontaktLesen(const std::vector<rtl::Text>& felder, const TSpalten& spal
     return kontakt;
 }
 
-bool IstLeererSatz(const std::vector<rtl::Text>& felder) {
+bool IstLeererSatz(std::span<const rtl::Text> felder) {
     for (const rtl::Text& feld : felder) {
         if (!rtl::IstLeer(feld)) return false;
     }
@@ -210,31 +157,118 @@ bool IstLeererSatz(const std::vector<rtl::Text>& felder) {
 
 }  // namespace
 
-TCsvErgebnis CsvLesen(std::span<const rtl::Text> zeilen) {
-    TCsvErgebnis ergebnis;
-    std::size_t anfang = 0;
-    while (anfang < zeilen.size() && rtl::IstLeer(zeilen[anfang])) ++anfang;
-    if (anfang == zeilen.size()) return ergebnis;
+struct TCsvLeser::TZustand {
+    enum class TPhase { Anfang, Kopf, Daten } Phase = TPhase::Anfang;
+    std::optional<char16_t> Trenner;
+    std::optional<TSpalten> Spalten;
+    // The record being read: its first FAnzahl fields (the strings are used again).
+    std::vector<rtl::Text> Felder;
+    std::size_t Anzahl = 0;
+    bool ImZitat = false;     // inside a quoted field, which may go on in the next line
+    bool FeldAnfang = false;  // nothing of the current field read yet
+    std::vector<TKontakt> Kontakte;
 
-    // Excel may name the delimiter in a first line of its own.
-    std::optional<char16_t> trenner;
-    const rtl::TextView erste = rtl::Trimmen(zeilen[anfang]);
-    if (erste.size() == 5 && Gleich(erste.substr(0, 4), u"sep=")) {
-        trenner = erste[4];
-        ++anfang;
-        if (anfang == zeilen.size()) return ergebnis;
+    void NeuesFeld() {
+        if (Anzahl == Felder.size()) {
+            Felder.emplace_back();
+        } else {
+            Felder[Anzahl].clear();
+        }
+        ++Anzahl;
+        FeldAnfang = true;
     }
-    TSatzleser leser(zeilen, anfang);
-    leser.TrennerSetzen(trenner.value_or(TrennerFinden(zeilen[anfang])));
-    const TSpalten spalten(leser.Naechster());
-    ergebnis.MitGeburtstagsspalte = spalten.MitDatum();
-    if (!ergebnis.MitGeburtstagsspalte) return ergebnis;
-    while (!leser.Ende()) {
-        const std::vector<rtl::Text> felder = leser.Naechster();
-        if (IstLeererSatz(felder)) continue;
-        ergebnis.Kontakte.push_back(KontaktLesen(felder, spalten));
+
+    // Reads the line into the record; false while the record goes on in the next line.
+    bool Zerlegen(rtl::TextView zeile) {
+        const char16_t trenner = *Trenner;
+        std::size_t i = 0;
+        while (true) {
+            rtl::Text& feld = Felder[Anzahl - 1];
+            if (FeldAnfang && i < zeile.size() && zeile[i] == u'"') {
+                ImZitat = true;
+                ++i;
+            }
+            FeldAnfang = false;
+            while (ImZitat && i < zeile.size()) {
+                const std::size_t zitat = std::min(zeile.find(u'"', i), zeile.size());
+                feld.append(zeile.substr(i, zitat - i));
+                i = zitat;
+                if (i == zeile.size()) break;
+                if (i + 1 < zeile.size() && zeile[i + 1] == u'"') {
+                    feld += u'"';
+                    i += 2;
+                    continue;
+                }
+                ++i;
+                ImZitat = false;
+            }
+            if (ImZitat) {
+                feld += u'\n';
+                return false;
+            }
+            // Unquoted, or what follows a closing quote up to the delimiter.
+            const std::size_t ende = std::min(zeile.find(trenner, i), zeile.size());
+            feld.append(zeile.substr(i, ende - i));
+            if (ende == zeile.size()) return true;
+            i = ende + 1;
+            NeuesFeld();
+        }
     }
+
+    void Satz() {
+        const std::span<const rtl::Text> felder(Felder.data(), Anzahl);
+        if (Phase == TPhase::Kopf) {
+            Spalten.emplace(felder);
+            Phase = TPhase::Daten;
+        } else if (Spalten->MitDatum() && !IstLeererSatz(felder)) {
+            Kontakte.push_back(KontaktLesen(felder, *Spalten));
+        }
+        Anzahl = 0;
+    }
+};
+
+TCsvLeser::TCsvLeser() : FZustand(std::make_unique<TZustand>()) {}
+TCsvLeser::~TCsvLeser() = default;
+
+void TCsvLeser::Zeile(rtl::TextView zeile) {
+    TZustand& z = *FZustand;
+    if (!z.ImZitat) {
+        if (z.Phase == TZustand::TPhase::Anfang) {
+            if (rtl::IstLeer(zeile)) return;
+            z.Phase = TZustand::TPhase::Kopf;
+            // Excel may name the delimiter in a first line of its own.
+            const rtl::TextView erste = rtl::Trimmen(zeile);
+            if (erste.size() == 5 && Gleich(erste.substr(0, 4), u"sep=")) {
+                z.Trenner = erste[4];
+                return;
+            }
+        }
+        if (!z.Trenner) z.Trenner = TrennerFinden(zeile);
+        z.NeuesFeld();
+    }
+    if (z.Zerlegen(zeile)) z.Satz();
+}
+
+TCsvErgebnis TCsvLeser::Ende() {
+    TZustand& z = *FZustand;
+    // A quoted field still open at the end ends there.
+    if (z.ImZitat) {
+        z.ImZitat = false;
+        rtl::Text& feld = z.Felder[z.Anzahl - 1];
+        if (!feld.empty()) feld.pop_back();
+        z.Satz();
+    }
+    TCsvErgebnis ergebnis;
+    ergebnis.MitGeburtstagsspalte = z.Spalten && z.Spalten->MitDatum();
+    if (ergebnis.MitGeburtstagsspalte) ergebnis.Kontakte = std::move(z.Kontakte);
+    *FZustand = {};
     return ergebnis;
+}
+
+TCsvErgebnis CsvLesen(std::span<const rtl::Text> zeilen) {
+    TCsvLeser leser;
+    for (const rtl::Text& zeile : zeilen) leser.Zeile(zeile);
+    return leser.Ende();
 }
 
 }  // namespace kontakte

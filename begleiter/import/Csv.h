@@ -11,6 +11,7 @@
 // column's name is English.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,24 @@ namespace kontakte {
 struct TCsvErgebnis {
     bool MitGeburtstagsspalte = false;  // the header names a date column; else no contacts
     std::vector<TKontakt> Kontakte;
+};
+
+// Reads records from decoded lines handed over one after the other, the header first.
+class TCsvLeser {
+  public:
+    TCsvLeser();
+    ~TCsvLeser();
+    TCsvLeser(const TCsvLeser&) = delete;
+    TCsvLeser& operator=(const TCsvLeser&) = delete;
+
+    void Zeile(rtl::TextView zeile);
+
+    // The contacts of the lines, in order; the reader starts afresh.
+    TCsvErgebnis Ende();
+
+  private:
+    struct TZustand;
+    std::unique_ptr<TZustand> FZustand;
 };
 
 // The contacts of the decoded lines, header first, in order.

@@ -92,29 +92,44 @@ class TImport {
             FBegleiter.Melden(gemeinsam::EingabeFehlermeldung(eingabe, name));
             return false;
         }
-        std::vector<rtl::Text> zeilen;
-        if (!gemeinsam::ZeilenLesen(bytes, FBegleiter.GetPlattform().Ansi(),
-                                    [&zeilen](rtl::TextView zeile) {
-                                        zeilen.emplace_back(zeile);
-                                        return true;
-                                    })) {
+        // The first line that is not blank tells the kind of export; each line goes to its
+        // reader as it is decoded.
+        enum class TArt { Offen, VCard, Csv } art = TArt::Offen;
+        TVCardLeser vcard;
+        TCsvLeser csv;
+        const bool text =
+            gemeinsam::ZeilenLesen(bytes, FBegleiter.GetPlattform().Ansi(),
+                                   [&](rtl::TextView zeile) {
+                                       if (art == TArt::Offen) {
+                                           if (rtl::IstLeer(zeile)) return true;
+                                           art = IstVCard(zeile) ? TArt::VCard : TArt::Csv;
+                                       }
+                                       if (art == TArt::VCard) {
+                                           vcard.Zeile(zeile);
+                                       } else {
+                                           csv.Zeile(zeile);
+                                       }
+                                       return true;
+                                   })
+                .has_value();
+        if (!text) {
             FBegleiter.Melden(
                 rtl::Formatieren(u"Die Datei \"%s\" ist kein lesbarer Text.", {bezeichnung}));
             return false;
         }
         bytes = {};
-        if (IstVCard(zeilen)) {
-            Aufnehmen(bezeichnung, VCardLesen(zeilen));
+        if (art == TArt::VCard) {
+            Aufnehmen(bezeichnung, vcard.Ende());
             return true;
         }
-        const TCsvErgebnis csv = CsvLesen(zeilen);
-        if (!csv.MitGeburtstagsspalte) {
+        const TCsvErgebnis tabelle = csv.Ende();
+        if (!tabelle.MitGeburtstagsspalte) {
             FBegleiter.Melden(rtl::Formatieren(
                 u"%s: weder vCard noch CSV mit einer Spalte \"Birthday\" oder \"Geburtstag\"",
                 {bezeichnung}));
             return false;
         }
-        Aufnehmen(bezeichnung, csv.Kontakte);
+        Aufnehmen(bezeichnung, tabelle.Kontakte);
         return true;
     }
 

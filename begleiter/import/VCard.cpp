@@ -1,5 +1,7 @@
 #include "VCard.h"
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "rtl/Kodierung.h"
@@ -22,43 +24,46 @@ bool Gleich(rtl::TextView a, rtl::TextView b) {
     return true;
 }
 
-// The parts of text delimited by `trenner` outside double quotes.
-std::vector<rtl::TextView> Teilen(rtl::TextView text, char16_t trenner) {
-    std::vector<rtl::TextView> teile;
+// Calls `teil` with each part of text delimited by `trenner` outside double quotes, until it
+// returns true; true then.
+template <class F>
+bool TeileDurchgehen(rtl::TextView text, char16_t trenner, F&& teil) {
     bool zitat = false;
     std::size_t anfang = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == u'"') zitat = !zitat;
         if (text[i] == trenner && !zitat) {
-            teile.push_back(text.substr(anfang, i - anfang));
+            if (teil(text.substr(anfang, i - anfang))) return true;
             anfang = i + 1;
         }
     }
-    teile.push_back(text.substr(anfang));
-    return teile;
+    return teil(text.substr(anfang));
 }
 
 // One content line: NAME;PARAMETER...:WERT, the group before the name left out.
 struct TEigenschaft {
     rtl::TextView Name;
-    std::vector<rtl::TextView> Parameter;  // "TYPE=home", or a bare "QUOTED-PRINTABLE" of 2.1
+    rtl::TextView Parameter;  // "TYPE=home;VALUE=date", with a bare "QUOTED-PRINTABLE" of 2.1
     rtl::TextView Wert;
 
     // The value of the parameter `name`, or of a bare parameter that is `name` itself.
     std::optional<rtl::TextView> Parameterwert(rtl::TextView name) const {
-        for (const rtl::TextView parameter : Parameter) {
+        std::optional<rtl::TextView> ergebnis;
+        if (Parameter.empty()) return ergebnis;
+        TeileDurchgehen(Parameter, u';', [&](rtl::TextView parameter) {
             const std::size_t gleich = parameter.find(u'=');
             if (gleich == rtl::TextView::npos) {
-                if (Gleich(parameter, name)) return parameter;
+                if (Gleich(rtl::Trimmen(parameter), name)) ergebnis = parameter;
             } else if (Gleich(rtl::Trimmen(parameter.substr(0, gleich)), name)) {
                 rtl::TextView wert = rtl::Trimmen(parameter.substr(gleich + 1));
                 if (wert.size() >= 2 && wert.front() == u'"' && wert.back() == u'"') {
                     wert = wert.substr(1, wert.size() - 2);
                 }
-                return wert;
+                ergebnis = wert;
             }
-        }
-        return std::nullopt;
+            return ergebnis.has_value();
+        });
+        return ergebnis;
     }
 
     bool QuotedPrintable() const {
@@ -79,12 +84,13 @@ std::optional<TEigenschaft> EigenschaftLesen(rtl::TextView zeile) {
         }
     }
     if (doppelpunkt == rtl::TextView::npos) return std::nullopt;
-    std::vector<rtl::TextView> kopf = Teilen(zeile.substr(0, doppelpunkt), u';');
+    const rtl::TextView kopf = zeile.substr(0, doppelpunkt);
+    const std::size_t semikolon = std::min(kopf.find(u';'), kopf.size());
     TEigenschaft eigenschaft;
-    eigenschaft.Name = rtl::Trimmen(kopf.front());
+    eigenschaft.Name = rtl::Trimmen(kopf.substr(0, semikolon));
     const std::size_t punkt = eigenschaft.Name.rfind(u'.');
     if (punkt != rtl::TextView::npos) eigenschaft.Name.remove_prefix(punkt + 1);
-    eigenschaft.Parameter.assign(kopf.begin() + 1, kopf.end());
+    if (semikolon < kopf.size()) eigenschaft.Parameter = kopf.substr(semikolon + 1);
     eigenschaft.Wert = zeile.substr(doppelpunkt + 1);
     return eigenschaft;
 }
@@ -186,7 +192,7 @@ struct TKarte {
     rtl::Text N;
     bool HatBday = false;
     rtl::Text BdayWert;
-    bool BdayAlsText = false;              // VALUE=text: a birthday in words
+    bool BdayAlsText = false;               // VALUE=text: a birthday in words
     std::optional<std::int32_t> ApfelJahr;  // Apple's year that stands for none
 
     void BdaySetzen(const TEigenschaft& e) {
@@ -223,55 +229,73 @@ bool IstBeginn(rtl::TextView zeile) {
 
 }  // namespace
 
-bool IstVCard(std::span<const rtl::Text> zeilen) {
-    for (const rtl::Text& zeile : zeilen) {
-        if (!rtl::IstLeer(zeile)) return IstBeginn(rtl::Trimmen(zeile));
-    }
-    return false;
-}
+struct TVCardLeser::TZustand {
+    std::vector<TKontakt> Kontakte;
+    int Tiefe = 0;
+    TKarte Karte;
+    rtl::Text Logisch;  // the content line so far, unfolded
+    bool Offen = false;
 
-std::vector<TKontakt> VCardLesen(std::span<const rtl::Text> zeilen) {
-    std::vector<TKontakt> kontakte;
-    int tiefe = 0;
-    TKarte karte;
-    auto verarbeiten = [&](rtl::TextView zeile) {
+    void Verarbeiten(rtl::TextView zeile) {
         const std::optional<TEigenschaft> e = EigenschaftLesen(zeile);
         if (!e) return;
         if (Gleich(e->Name, u"BEGIN") && Gleich(rtl::Trimmen(e->Wert), u"VCARD")) {
-            if (tiefe++ == 0) karte = {};
+            if (Tiefe++ == 0) Karte = {};
         } else if (Gleich(e->Name, u"END") && Gleich(rtl::Trimmen(e->Wert), u"VCARD")) {
-            if (tiefe > 0 && --tiefe == 0) kontakte.push_back(karte.Kontakt());
-        } else if (tiefe != 1) {
+            if (Tiefe > 0 && --Tiefe == 0) Kontakte.push_back(Karte.Kontakt());
+        } else if (Tiefe != 1) {
             // Outside every card, or inside one embedded in another (AGENT of 2.1).
-        } else if (Gleich(e->Name, u"FN") && karte.Fn.empty()) {
-            karte.Fn = Rohwert(*e);
-        } else if (Gleich(e->Name, u"N") && karte.N.empty()) {
-            karte.N = Rohwert(*e);
-        } else if (Gleich(e->Name, u"BDAY") && !karte.HatBday) {
-            karte.BdaySetzen(*e);
+        } else if (Gleich(e->Name, u"FN") && Karte.Fn.empty()) {
+            Karte.Fn = Rohwert(*e);
+        } else if (Gleich(e->Name, u"N") && Karte.N.empty()) {
+            Karte.N = Rohwert(*e);
+        } else if (Gleich(e->Name, u"BDAY") && !Karte.HatBday) {
+            Karte.BdaySetzen(*e);
         }
-    };
+    }
+};
 
-    rtl::Text logisch;
-    for (const rtl::Text& zeile : zeilen) {
+TVCardLeser::TVCardLeser() : FZustand(std::make_unique<TZustand>()) {}
+TVCardLeser::~TVCardLeser() = default;
+
+void TVCardLeser::Zeile(rtl::TextView zeile) {
+    TZustand& z = *FZustand;
+    if (z.Offen) {
         // A soft break of quoted-printable first: what follows it is part of the value, even
         // a leading blank.
-        if (!logisch.empty() && WeichUmbrochen(logisch)) {
-            logisch.pop_back();
-            logisch += zeile;
-            continue;
+        if (WeichUmbrochen(z.Logisch)) {
+            z.Logisch.pop_back();
+            z.Logisch += zeile;
+            return;
         }
-        if (!logisch.empty() && (zeile.starts_with(u' ') || zeile.starts_with(u'\t'))) {
-            logisch.append(zeile, 1);
-            continue;
+        if (zeile.starts_with(u' ') || zeile.starts_with(u'\t')) {
+            z.Logisch += zeile.substr(1);
+            return;
         }
-        if (!logisch.empty()) verarbeiten(logisch);
-        logisch = zeile;
+        z.Verarbeiten(z.Logisch);
     }
-    if (!logisch.empty()) verarbeiten(logisch);
+    z.Logisch.assign(zeile);
+    z.Offen = !zeile.empty();
+}
+
+std::vector<TKontakt> TVCardLeser::Ende() {
+    TZustand& z = *FZustand;
+    if (z.Offen) z.Verarbeiten(z.Logisch);
+    z.Offen = false;
     // A last card whose END is missing still counts: nothing is dropped.
-    if (tiefe > 0) kontakte.push_back(karte.Kontakt());
-    return kontakte;
+    if (z.Tiefe > 0) z.Kontakte.push_back(z.Karte.Kontakt());
+    z.Tiefe = 0;
+    return std::move(z.Kontakte);
+}
+
+bool IstVCard(rtl::TextView ersteZeile) {
+    return IstBeginn(rtl::Trimmen(ersteZeile));
+}
+
+std::vector<TKontakt> VCardLesen(std::span<const rtl::Text> zeilen) {
+    TVCardLeser leser;
+    for (const rtl::Text& zeile : zeilen) leser.Zeile(zeile);
+    return leser.Ende();
 }
 
 }  // namespace kontakte

@@ -4,6 +4,7 @@
 // Apple's X-APPLE-OMIT-YEAR for a birthday without a year.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -11,8 +12,26 @@
 
 namespace kontakte {
 
-// True when the first line that is not blank opens a vCard.
-bool IstVCard(std::span<const rtl::Text> zeilen);
+// True when the line (the first one of a file that is not blank) opens a vCard.
+bool IstVCard(rtl::TextView ersteZeile);
+
+// Reads cards from decoded lines handed over one after the other.
+class TVCardLeser {
+  public:
+    TVCardLeser();
+    ~TVCardLeser();
+    TVCardLeser(const TVCardLeser&) = delete;
+    TVCardLeser& operator=(const TVCardLeser&) = delete;
+
+    void Zeile(rtl::TextView zeile);
+
+    // Every card of the lines, in order; the reader starts afresh.
+    std::vector<TKontakt> Ende();
+
+  private:
+    struct TZustand;
+    std::unique_ptr<TZustand> FZustand;
+};
 
 // Every card of the decoded lines, in order.
 std::vector<TKontakt> VCardLesen(std::span<const rtl::Text> zeilen);

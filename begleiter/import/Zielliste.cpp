@@ -119,14 +119,16 @@ TZielliste::TLaden TZielliste::Laden(std::string bytes, const rtl::TAnsiKodierun
 }
 
 TZielliste::TAufnahme TZielliste::Aufnehmen(rtl::TextView name, const TDatum& datum) {
-    if (!FVorhanden.insert(Eintragszeile(name, datum)).second) return TAufnahme::SchonDa;
-    std::string zeile;
-    if (FOffeneZeile && !Kodieren(FZeilenende, zeile)) return TAufnahme::NichtDarstellbar;
-    if (!Kodieren(Eintragszeile(name, datum) + FZeilenende, zeile)) {
-        FVorhanden.erase(Eintragszeile(name, datum));
+    rtl::Text eintrag = Eintragszeile(name, datum);
+    if (FVorhanden.count(eintrag) > 0) return TAufnahme::SchonDa;
+    const std::size_t alt = FBytes.size();
+    eintrag += FZeilenende;
+    if ((FOffeneZeile && !Kodieren(FZeilenende, FBytes)) || !Kodieren(eintrag, FBytes)) {
+        FBytes.resize(alt);
         return TAufnahme::NichtDarstellbar;
     }
-    FBytes += zeile;
+    eintrag.resize(eintrag.size() - FZeilenende.size());
+    FVorhanden.insert(std::move(eintrag));
     FOffeneZeile = false;
     ++FNeue;
     return TAufnahme::Neu;

@@ -96,11 +96,12 @@ TEST(VCard, ZeilenUndKodierungen) {
         }));
 }
 
-TEST(VCard, ErkennungAmErstenNichtleerenZeile) {
-    EXPECT_TRUE(kontakte::IstVCard(test::Zeilen(u"\n  \nBEGIN:VCARD\nEND:VCARD")));
-    EXPECT_TRUE(kontakte::IstVCard(test::Zeilen(u" begin : vcard ")));
-    EXPECT_FALSE(kontakte::IstVCard(test::Zeilen(u"Name,Birthday\nBEGIN:VCARD")));
-    EXPECT_FALSE(kontakte::IstVCard(test::Zeilen(u"")));
+TEST(VCard, ErkennungAnDerErstenZeile) {
+    EXPECT_TRUE(kontakte::IstVCard(u"BEGIN:VCARD"));
+    EXPECT_TRUE(kontakte::IstVCard(u" begin : vcard "));
+    EXPECT_FALSE(kontakte::IstVCard(u"BEGIN:VCALENDAR"));
+    EXPECT_FALSE(kontakte::IstVCard(u"Name,Birthday"));
+    EXPECT_FALSE(kontakte::IstVCard(u""));
 }
 
 }  // namespace
