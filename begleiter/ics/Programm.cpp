@@ -75,6 +75,12 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
             rtl::Formatieren(u"nur eine Liste möglich, zu viel: \"%s\"", {operanden[1]}));
     }
     const rtl::Text& liste = operanden[0];
+    const rtl::Text ziel = befehlszeile.Wert(Ausgabe.Lang).value_or(rtl::Text());
+    // The calendar written over its own list would lose the list.
+    if (ziel == liste && liste != gemeinsam::Strich) {
+        return begleiter.Aufruffehler(
+            rtl::Formatieren(u"der Kalender würde die Liste \"%s\" ersetzen", {liste}));
+    }
 
     TKalenderangaben angaben;
     if (const std::optional<rtl::Text> tage = befehlszeile.Wert(Erinnerung.Lang)) {
@@ -118,7 +124,6 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
         case TListenkalender::TArt::Kalender:
             break;
     }
-    const rtl::Text ziel = befehlszeile.Wert(Ausgabe.Lang).value_or(rtl::Text());
     return gemeinsam::ErgebnisSchreiben(begleiter, ziel, ergebnis.Kalender) ? app::ExitOk
                                                                             : app::ExitFehler;
 }

@@ -97,7 +97,10 @@ ungültige Anzahl Tage für --erinnerung: "366" (0 bis 365)|-e 366 kanten.txt
 ungültige Anzahl Tage für --erinnerung: "drei" (0 bis 365)|--erinnerung drei kanten.txt
 unbekannte Option "--farbe"|--farbe kanten.txt
 Option "-o" braucht einen Wert|kanten.txt -o
+der Kalender würde die Liste "kanten.txt" ersetzen|-o kanten.txt kanten.txt
 FAELLE
+cmp -s "$vorlagen/kanten.txt" "$E2E_ORDNER/kanten.txt"
+begleiter_ergebnis "die Liste bleibt, wie sie war" $?
 
 # Help and version on standard output, status 0.
 begleiter_starten "$ics" /dev/null --help
