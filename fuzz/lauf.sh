@@ -5,7 +5,7 @@
 #
 # Each target stops after SEKUNDEN seconds (default 60) or AUSFUEHRUNGEN executions (default
 # unlimited), whichever comes first. Without ZIEL all targets run: indatei, argumente,
-# kommandozeile, kodierung. The working corpus grows in build/fuzz/korpus/ZIEL, seeded from
+# kommandozeile, kodierung, vcard, csv, kalender. The working corpus grows in build/fuzz/korpus/ZIEL, seeded from
 # fuzz/korpus/ZIEL and fuzz/regression/ZIEL; findings go to build/fuzz/funde/ and the log of
 # each target to build/fuzz/lauf-ZIEL.log. Copy a finding, once mended, to
 # fuzz/regression/ZIEL so that every run tries it again.
@@ -25,7 +25,7 @@ while getopts 's:n:' option; do
 done
 shift $((OPTIND - 1))
 ziele=("$@")
-[ ${#ziele[@]} -gt 0 ] || ziele=(indatei argumente kommandozeile kodierung)
+[ ${#ziele[@]} -gt 0 ] || ziele=(indatei argumente kommandozeile kodierung vcard csv kalender)
 
 bash fuzz/bauen.sh
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rtl/Datumsnamen.h"
@@ -82,6 +83,41 @@ class TPlattform {
 
     // The text in upper case, by the rules of the user's locale.
     virtual rtl::Text Grossbuchstaben(rtl::TextView text) const = 0;
+
+    // ---- For the companion programs ----
+
+    // The arguments after the program name exactly as they were given, for a command line of
+    // the GNU kind: unlike Argumente, "--help" stays what it is and nothing is taken apart.
+    virtual std::vector<rtl::Text> Befehlsargumente() const = 0;
+
+    // Reads standard input to its end and hands its bytes to `verbraucher` in pieces, as a
+    // file is read: Fehler when reading fails or the input exceeds the size a file may have.
+    virtual TLesen EingabeLesen(const std::function<void(std::span<char>)>& verbraucher) const = 0;
+
+    // Writes bytes to standard output as they are, after what Schreiben has buffered, and
+    // buffered the same way (Leeren writes them out). A console shows characters rather than
+    // bytes: there the bytes are taken as UTF-8 and shown as their text. Throws
+    // rtl::EEinAusgabeFehler as Schreiben does.
+    virtual void BytesSchreiben(std::string_view bytes) = 0;
+
+    // Writes text to standard error at once, in the character set of the locale (on Windows
+    // that of the console, or the ANSI code page when standard error is a file or a pipe).
+    // A failure is ignored: there is no other place left to report it.
+    virtual void FehlerSchreiben(rtl::TextView text) = 0;
+
+    // Replaces the file, or creates it, with `bytes`, so that at every moment it holds either
+    // its old content or the whole new one: the bytes are written to a new file beside it,
+    // flushed to the disk and renamed over it. Where the path is a symbolic link (POSIX), the
+    // file it leads to is replaced. Returns 0, or the system's error code when it failed; the old
+    // file is then as it was and nothing is left beside it.
+    virtual int DateiErsetzen(rtl::TextView pfad, std::string_view bytes) = 0;
+
+    // How text files and text for people are written on this system.
+    struct TTextkonvention {
+        rtl::TextView Zeilenende;  // "\n" on POSIX, "\r\n" on Windows
+        bool Utf8Marke = false;    // a new UTF-8 file begins with a byte-order mark (Windows)
+    };
+    virtual TTextkonvention Textkonvention() const = 0;
 };
 
 // The whole file in one buffer, read by the platform's DateiLesen; `bytes` is empty on Fehler.

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <cwchar>
@@ -242,25 +243,7 @@ class TPlattformPosix final : public TPlattform {
 
     TLesen DateiLesen(rtl::TextView pfad,
                       const std::function<void(std::span<char>)>& verbraucher) const override {
-        return Oeffnen(pfad, [&verbraucher](int fd) {
-            // One small buffer, used again for every piece: it stays in the processor's
-            // cache, where a buffer of the file's size would cost a page fault every few
-            // kilobytes.
-            std::vector<char> stueck(Lesestueck);
-            std::size_t gelesen = 0;
-            while (true) {
-                const ssize_t n = ::read(fd, stueck.data(), stueck.size());
-                if (n == 0) break;
-                if (n < 0) {
-                    if (errno == EINTR) continue;
-                    return TLesen::Fehler;
-                }
-                gelesen += static_cast<std::size_t>(n);
-                if (gelesen > GroessteDatei) return TLesen::Fehler;
-                verbraucher(std::span<char>(stueck.data(), static_cast<std::size_t>(n)));
-            }
-            return TLesen::Ok;
-        });
+        return Oeffnen(pfad, [&verbraucher](int fd) { return StueckweiseLesen(fd, verbraucher); });
     }
 
     const rtl::TAnsiKodierung& Ansi() const override { return rtl::Windows1252(); }
@@ -385,6 +368,105 @@ class TPlattformPosix final : public TPlattform {
     bool FUtf8Ausgabe = true;
     locale_t FGross = nullptr;
     std::string FPuffer;
+
+    // ---- For the companion programs ----
+  public:
+    std::vector<rtl::Text> Befehlsargumente() const override {
+        std::vector<rtl::Text> argumente;
+        for (const std::string& bytes : FArgumente) argumente.push_back(ArgumentDekodieren(bytes));
+        return argumente;
+    }
+
+    TLesen EingabeLesen(const std::function<void(std::span<char>)>& verbraucher) const override {
+        return StueckweiseLesen(STDIN_FILENO, verbraucher);
+    }
+
+    void BytesSchreiben(std::string_view bytes) override {
+        FPuffer.append(bytes);
+        if (FAufTerminal || FPuffer.size() >= Ausgabepuffer) Leeren();
+    }
+
+    void FehlerSchreiben(rtl::TextView text) override {
+        std::string bytes;
+        Kodieren(text, bytes);
+        AllesSchreiben(STDERR_FILENO, bytes);
+    }
+
+    int DateiErsetzen(rtl::TextView pfad, std::string_view bytes) override {
+        std::string ziel = Pfad(pfad);
+        struct stat info {};
+        const bool vorhanden = ::stat(ziel.c_str(), &info) == 0;
+        if (vorhanden && S_ISDIR(info.st_mode)) return EISDIR;
+        if (vorhanden && ::lstat(ziel.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+            char* echt = ::realpath(ziel.c_str(), nullptr);
+            if (echt == nullptr) return errno;
+            ziel = echt;
+            std::free(echt);
+            ::stat(ziel.c_str(), &info);
+        }
+        const std::size_t strich = ziel.rfind('/');
+        const std::string ordner = strich == std::string::npos ? "." : ziel.substr(0, strich + 1);
+        const std::string name = strich == std::string::npos ? ziel : ziel.substr(strich + 1);
+        std::string neu = (strich == std::string::npos ? "" : ordner) + "." + name + ".XXXXXX";
+        const TDatei datei(::mkostemp(neu.data(), O_CLOEXEC));
+        if (datei.Fd() < 0) return errno;
+        // The new file gets the old one's permissions, or those a new file gets here.
+        mode_t rechte = info.st_mode & 07777;
+        if (!vorhanden) {
+            rechte = ::umask(0);
+            ::umask(rechte);
+            rechte = 0666 & ~rechte;
+        }
+        int fehler = 0;
+        if (::fchmod(datei.Fd(), rechte) != 0 || !AllesSchreiben(datei.Fd(), bytes) ||
+            ::fsync(datei.Fd()) != 0 || ::rename(neu.c_str(), ziel.c_str()) != 0) {
+            fehler = errno;
+            ::unlink(neu.c_str());
+            return fehler != 0 ? fehler : EIO;
+        }
+        // The rename itself lasts once the folder is on the disk too.
+        const TDatei verzeichnis(::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (verzeichnis.Fd() >= 0) ::fsync(verzeichnis.Fd());
+        return 0;
+    }
+
+    TTextkonvention Textkonvention() const override { return {u"\n", false}; }
+
+  private:
+    // Reads the descriptor to its end and hands its bytes on in pieces; Fehler when reading
+    // fails or the bytes exceed GroessteDatei.
+    static TLesen StueckweiseLesen(int fd,
+                                   const std::function<void(std::span<char>)>& verbraucher) {
+        // One small buffer, used again for every piece: it stays in the processor's cache,
+        // where a buffer of the file's size would cost a page fault every few kilobytes.
+        std::vector<char> stueck(Lesestueck);
+        std::size_t gelesen = 0;
+        while (true) {
+            const ssize_t n = ::read(fd, stueck.data(), stueck.size());
+            if (n == 0) return TLesen::Ok;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return TLesen::Fehler;
+            }
+            gelesen += static_cast<std::size_t>(n);
+            if (gelesen > GroessteDatei) return TLesen::Fehler;
+            verbraucher(std::span<char>(stueck.data(), static_cast<std::size_t>(n)));
+        }
+    }
+
+    // Writes all bytes to the descriptor; false when that fails (errno tells why).
+    static bool AllesSchreiben(int fd, std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+            if (n > 0) {
+                bytes.remove_prefix(static_cast<std::size_t>(n));
+            } else if (n == 0 || errno != EINTR) {
+                if (n == 0) errno = EIO;
+                return false;
+            }
+        }
+        return true;
+    }
 };
 
 }  // namespace

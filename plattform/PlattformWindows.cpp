@@ -312,23 +312,7 @@ class TPlattformWindows final : public TPlattform {
         } else if (art != FILE_TYPE_PIPE) {
             return TLesen::Fehler;  // a device such as the console or a serial port may never end
         }
-
-        std::vector<char> stueck(Lesestueck);
-        std::size_t gelesen = 0;
-        while (true) {
-            DWORD n = 0;
-            if (!::ReadFile(datei.Get(), stueck.data(), static_cast<DWORD>(stueck.size()), &n,
-                            nullptr)) {
-                // A pipe ends when its writer closes it; any other failure is a read error.
-                if (art == FILE_TYPE_PIPE && ::GetLastError() == ERROR_BROKEN_PIPE) break;
-                return TLesen::Fehler;
-            }
-            if (n == 0) break;
-            gelesen += n;
-            if (gelesen > GroessteDatei) return TLesen::Fehler;
-            verbraucher(std::span<char>(stueck.data(), n));
-        }
-        return TLesen::Ok;
+        return StueckweiseLesen(datei.Get(), art == FILE_TYPE_PIPE, verbraucher);
     }
 
     const rtl::TAnsiKodierung& Ansi() const override {
@@ -390,6 +374,105 @@ class TPlattformWindows final : public TPlattform {
     TCodepage FAnsi;
     UINT FAusgabeCodepage = CP_ACP;
     std::string FPuffer;
+
+    // ---- For the companion programs ----
+  public:
+    std::vector<rtl::Text> Befehlsargumente() const override {
+        std::vector<rtl::Text> argumente;
+        for (TArgument& argument : Argumente()) argumente.push_back(std::move(argument.Text));
+        return argumente;
+    }
+
+    TLesen EingabeLesen(const std::function<void(std::span<char>)>& verbraucher) const override {
+        return StueckweiseLesen(FEingabe, ::GetFileType(FEingabe) == FILE_TYPE_PIPE, verbraucher);
+    }
+
+    void BytesSchreiben(std::string_view bytes) override {
+        if (FAufKonsole) {
+            if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+            rtl::Text text;
+            rtl::Utf8Dekodieren(bytes, text);
+            Schreiben(text);
+            return;
+        }
+        FPuffer.append(bytes);
+        if (FPuffer.size() >= Ausgabepuffer) Leeren();
+    }
+
+    void FehlerSchreiben(rtl::TextView text) override {
+        const HANDLE fehler = ::GetStdHandle(STD_ERROR_HANDLE);
+        std::string bytes;
+        try {
+            const UINT konsole = IstKonsole(fehler) ? ::GetConsoleOutputCP() : 0;
+            Kodieren(konsole != 0 ? konsole : FAnsiCodepage, text, bytes);
+        } catch (const rtl::EFehler&) {
+            return;
+        }
+        AllesSchreiben(fehler, bytes);
+    }
+
+    int DateiErsetzen(rtl::TextView pfad, std::string_view bytes) override {
+        const std::optional<rtl::Text> ziel = Pfad(pfad);
+        if (!ziel) return ERROR_INVALID_NAME;
+        // The new file beside the old one, under a name no other run uses at the same time.
+        rtl::Text neu = *ziel;
+        neu += u".";
+        rtl::ZahlAnhaengen(neu, static_cast<std::int64_t>(::GetCurrentProcessId()));
+        neu += u".neu";
+        DWORD fehler = 0;
+        {
+            const THandle datei(::CreateFileW(Breit(neu.c_str()), GENERIC_WRITE, 0, nullptr,
+                                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+            if (!datei.Gueltig()) return static_cast<int>(::GetLastError());
+            if (!AllesSchreiben(datei.Get(), bytes) || !::FlushFileBuffers(datei.Get())) {
+                fehler = ::GetLastError();
+                if (fehler == 0) fehler = ERROR_WRITE_FAULT;
+            }
+        }
+        if (fehler == 0 && !::MoveFileExW(Breit(neu.c_str()), Breit(ziel->c_str()),
+                                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            fehler = ::GetLastError();
+        }
+        if (fehler != 0) ::DeleteFileW(Breit(neu.c_str()));
+        return static_cast<int>(fehler);
+    }
+
+    TTextkonvention Textkonvention() const override { return {u"\r\n", true}; }
+
+  private:
+    // Reads the handle to its end and hands its bytes on in pieces; Fehler when reading fails
+    // or the bytes exceed GroessteDatei. A pipe ends when its writer closes it.
+    static TLesen StueckweiseLesen(HANDLE handle, bool pipe,
+                                   const std::function<void(std::span<char>)>& verbraucher) {
+        std::vector<char> stueck(Lesestueck);
+        std::size_t gelesen = 0;
+        while (true) {
+            DWORD n = 0;
+            if (!::ReadFile(handle, stueck.data(), static_cast<DWORD>(stueck.size()), &n,
+                            nullptr)) {
+                if (pipe && ::GetLastError() == ERROR_BROKEN_PIPE) return TLesen::Ok;
+                return TLesen::Fehler;
+            }
+            if (n == 0) return TLesen::Ok;
+            gelesen += n;
+            if (gelesen > GroessteDatei) return TLesen::Fehler;
+            verbraucher(std::span<char>(stueck.data(), n));
+        }
+    }
+
+    // Writes all bytes to the handle; false when that fails (GetLastError tells why).
+    static bool AllesSchreiben(HANDLE handle, std::string_view bytes) {
+        while (!bytes.empty()) {
+            const DWORD block = static_cast<DWORD>(std::min(bytes.size(), Schreibblock));
+            DWORD geschrieben = 0;
+            if (!::WriteFile(handle, bytes.data(), block, &geschrieben, nullptr) ||
+                geschrieben == 0) {
+                return false;
+            }
+            bytes.remove_prefix(geschrieben);
+        }
+        return true;
+    }
 };
 
 }  // namespace

@@ -121,6 +121,47 @@ class TFakePlattform : public plattform::TPlattform {
         }
         return gross;
     }
+
+    // ---- For the companion programs ----
+    std::string FEingabe;  // the bytes of standard input
+    bool FEingabeUnlesbar = false;
+    std::size_t FEingabeStueck = 0;  // standard input arrives in pieces of this size; 0: whole
+    std::string FAusgabeBytes;       // everything written with BytesSchreiben
+    rtl::Text FFehlerausgabe;        // everything written to standard error
+    int FErsetzenFehler = 0;         // what DateiErsetzen returns instead of replacing
+    int FErsetzungen = 0;
+    TTextkonvention FTextkonvention{u"\n", false};
+
+    std::vector<rtl::Text> Befehlsargumente() const override {
+        std::vector<rtl::Text> texte;
+        for (const plattform::TArgument& argument : FArgumente) texte.push_back(argument.Text);
+        return texte;
+    }
+    plattform::TLesen EingabeLesen(
+        const std::function<void(std::span<char>)>& verbraucher) const override {
+        if (FEingabeUnlesbar) return plattform::TLesen::Fehler;
+        std::string bytes = FEingabe;
+        const std::size_t stueck = FEingabeStueck == 0 ? bytes.size() : FEingabeStueck;
+        for (std::size_t i = 0; i < bytes.size(); i += stueck) {
+            verbraucher(std::span<char>(bytes).subspan(i, std::min(stueck, bytes.size() - i)));
+        }
+        return plattform::TLesen::Ok;
+    }
+    void BytesSchreiben(std::string_view bytes) override {
+        ++FSchreibvorgaenge;
+        if (FSchreibfehlerAb > 0 && FSchreibvorgaenge >= FSchreibfehlerAb) {
+            throw rtl::EEinAusgabeFehler(u"Schreibfehler");
+        }
+        FAusgabeBytes += bytes;
+    }
+    void FehlerSchreiben(rtl::TextView text) override { FFehlerausgabe += text; }
+    int DateiErsetzen(rtl::TextView pfad, std::string_view bytes) override {
+        if (FErsetzenFehler != 0) return FErsetzenFehler;
+        ++FErsetzungen;
+        FDateien[rtl::Text(pfad)] = std::string(bytes);
+        return 0;
+    }
+    TTextkonvention Textkonvention() const override { return FTextkonvention; }
 };
 
 }  // namespace test

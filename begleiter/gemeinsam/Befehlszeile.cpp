@@ -1,0 +1,126 @@
+#include "Befehlszeile.h"
+
+namespace gemeinsam {
+
+bool TBefehlszeile::Hat(rtl::TextView lang) const {
+    for (const TGesetzt& gesetzt : FOptionen) {
+        if (gesetzt.Option->Lang == lang) return true;
+    }
+    return false;
+}
+
+std::optional<rtl::Text> TBefehlszeile::Wert(rtl::TextView lang) const {
+    std::optional<rtl::Text> wert;
+    for (const TGesetzt& gesetzt : FOptionen) {
+        if (gesetzt.Option->Lang == lang) wert = gesetzt.Wert;
+    }
+    return wert;
+}
+
+struct TBefehlszeileLeser {
+    std::span<const rtl::Text> Argumente;
+    std::span<const TOption> Optionen;
+    TBefehlszeileAuswertung Ergebnis;
+    std::size_t I = 0;
+
+    // The option of the long name or of an unambiguous beginning of one; the message when
+    // there is none.
+    const TOption* LangeSuchen(rtl::TextView name) {
+        const TOption* gefunden = nullptr;
+        int passend = 0;
+        for (const TOption& option : Optionen) {
+            if (option.Lang == name) return &option;
+            if (!name.empty() && option.Lang.starts_with(name)) {
+                gefunden = &option;
+                ++passend;
+            }
+        }
+        if (passend == 1) return gefunden;
+        Ergebnis.Fehler = rtl::Formatieren(
+            passend == 0 ? u"unbekannte Option \"--%s\"" : u"Option \"--%s\" ist mehrdeutig",
+            {name});
+        return nullptr;
+    }
+
+    void Setzen(const TOption& option, rtl::Text wert) {
+        Ergebnis.Befehlszeile.FOptionen.push_back({&option, std::move(wert)});
+    }
+
+    // The value of an option that takes one from the next argument; false when there is none.
+    bool NaechsterWert(const TOption& option, rtl::TextView form) {
+        if (I + 1 >= Argumente.size()) {
+            Ergebnis.Fehler = rtl::Formatieren(u"Option \"%s\" braucht einen Wert", {form});
+            return false;
+        }
+        Setzen(option, Argumente[++I]);
+        return true;
+    }
+
+    bool Lang(rtl::TextView argument) {
+        const std::size_t gleich = argument.find(u'=');
+        const rtl::TextView name = argument.substr(0, gleich);
+        const TOption* option = LangeSuchen(name);
+        if (option == nullptr) return false;
+        const rtl::Text form = rtl::Formatieren(u"--%s", {option->Lang});
+        if (gleich != rtl::TextView::npos) {
+            if (!option->MitWert) {
+                Ergebnis.Fehler = rtl::Formatieren(u"Option \"%s\" nimmt keinen Wert", {form});
+                return false;
+            }
+            Setzen(*option, rtl::Text(argument.substr(gleich + 1)));
+            return true;
+        }
+        if (option->MitWert) return NaechsterWert(*option, form);
+        Setzen(*option, {});
+        return true;
+    }
+
+    bool Kurz(rtl::TextView buchstaben) {
+        for (std::size_t k = 0; k < buchstaben.size(); ++k) {
+            const TOption* option = nullptr;
+            for (const TOption& kandidat : Optionen) {
+                if (kandidat.Kurz != 0 && kandidat.Kurz == buchstaben[k]) option = &kandidat;
+            }
+            const rtl::Text form = rtl::Formatieren(u"-%s", {buchstaben.substr(k, 1)});
+            if (option == nullptr) {
+                Ergebnis.Fehler = rtl::Formatieren(u"unbekannte Option \"%s\"", {form});
+                return false;
+            }
+            if (!option->MitWert) {
+                Setzen(*option, {});
+                continue;
+            }
+            if (k + 1 < buchstaben.size()) {
+                Setzen(*option, rtl::Text(buchstaben.substr(k + 1)));
+                return true;
+            }
+            return NaechsterWert(*option, form);
+        }
+        return true;
+    }
+
+    void Lesen() {
+        bool nurOperanden = false;
+        for (; I < Argumente.size(); ++I) {
+            const rtl::TextView argument = Argumente[I];
+            if (nurOperanden || argument == u"-" || !argument.starts_with(u'-')) {
+                Ergebnis.Befehlszeile.FOperanden.emplace_back(argument);
+            } else if (argument == u"--") {
+                nurOperanden = true;
+            } else if (argument.starts_with(u"--")) {
+                if (!Lang(argument.substr(2))) return;
+            } else if (!Kurz(argument.substr(1))) {
+                return;
+            }
+        }
+    }
+};
+
+TBefehlszeileAuswertung BefehlszeileLesen(std::span<const rtl::Text> argumente,
+                                          std::span<const TOption> optionen) {
+    TBefehlszeileLeser leser{argumente, optionen, {}};
+    leser.Lesen();
+    return std::move(leser.Ergebnis);
+}
+
+}  // namespace gemeinsam

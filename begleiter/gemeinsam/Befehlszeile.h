@@ -1,0 +1,60 @@
+// The command line of the companion programs, read as GNU tools read theirs: short options
+// ("-o LISTE", "-oLISTE", bundled "-ab"), long ones ("--ausgabe LISTE", "--ausgabe=LISTE", or
+// any unambiguous beginning of the name), options and operands in any order, "--" ends the
+// options, and "-" is an operand (standard input).
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "rtl/Text.h"
+
+namespace gemeinsam {
+
+// One option a program knows.
+struct TOption {
+    char16_t Kurz;         // the letter of the short form, or 0 for none
+    rtl::TextView Lang;    // the name of the long form, without "--"
+    bool MitWert = false;  // takes a value
+};
+
+// What the command line says.
+class TBefehlszeile {
+  public:
+    struct TGesetzt {
+        const TOption* Option;
+        rtl::Text Wert;
+    };
+
+    // True when the option (by its long name) was given.
+    bool Hat(rtl::TextView lang) const;
+
+    // The value given last for the option, or nothing when it was not given.
+    std::optional<rtl::Text> Wert(rtl::TextView lang) const;
+
+    // Every option given, in order, with its value.
+    const std::vector<TGesetzt>& GetOptionen() const { return FOptionen; }
+
+    // The operands in order.
+    const std::vector<rtl::Text>& GetOperanden() const { return FOperanden; }
+
+  private:
+    friend struct TBefehlszeileLeser;
+    std::vector<TGesetzt> FOptionen;
+    std::vector<rtl::Text> FOperanden;
+};
+
+// The outcome of reading the arguments: the command line, or the message for a wrong one
+// (without the program name), such as `unbekannte Option "--xyz"`.
+struct TBefehlszeileAuswertung {
+    TBefehlszeile Befehlszeile;
+    std::optional<rtl::Text> Fehler;
+};
+
+// Reads the arguments (after the program name) for the options given; `optionen` must outlive
+// the result.
+TBefehlszeileAuswertung BefehlszeileLesen(std::span<const rtl::Text> argumente,
+                                          std::span<const TOption> optionen);
+
+}  // namespace gemeinsam

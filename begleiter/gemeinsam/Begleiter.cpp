@@ -1,0 +1,96 @@
+#include "Begleiter.h"
+
+#include <array>
+#include <new>
+#include <vector>
+
+#include "app/Programm.h"
+#include "rtl/Fehler.h"
+
+namespace gemeinsam {
+
+namespace {
+
+constexpr rtl::TextView Version = u"" GEBURTSTAG_VERSION;
+constexpr rtl::TextView Jahre = u"2025-2026";
+
+constexpr TOption Hilfe{u'h', u"help"};
+constexpr TOption Versionsangabe{0, u"version"};
+
+// Runs the step and reports what it throws; false then.
+template <class F>
+bool Berichtet(TBegleiter& begleiter, F&& schritt) {
+    try {
+        schritt();
+        return true;
+    } catch (const rtl::EFehler& fehler) {
+        begleiter.Melden(fehler.GetMeldung());
+    } catch (const std::bad_alloc&) {
+        begleiter.Melden(u"Zu wenig Arbeitsspeicher.");
+    } catch (const std::exception&) {
+        begleiter.Melden(u"Unerwarteter interner Fehler.");
+    }
+    return false;
+}
+
+}  // namespace
+
+void TBegleiter::Melden(rtl::TextView meldung) {
+    FPlattform.FehlerSchreiben(rtl::Formatieren(
+        u"%s: %s%s", {FAngaben.Name, meldung, FPlattform.Textkonvention().Zeilenende}));
+}
+
+int TBegleiter::Aufruffehler(rtl::TextView meldung) {
+    Melden(meldung);
+    FPlattform.FehlerSchreiben(
+        rtl::Formatieren(u"\"%s --help\" zeigt die Hilfe.%s",
+                         {FAngaben.Name, FPlattform.Textkonvention().Zeilenende}));
+    return app::ExitAufruffehler;
+}
+
+void TBegleiter::TextAusgeben(rtl::TextView text) {
+    const rtl::TextView zeilenende = FPlattform.Textkonvention().Zeilenende;
+    rtl::Text ausgabe;
+    ausgabe.reserve(text.size());
+    for (const char16_t zeichen : text) {
+        if (zeichen == u'\n') {
+            ausgabe += zeilenende;
+        } else {
+            ausgabe += zeichen;
+        }
+    }
+    FPlattform.Schreiben(ausgabe);
+}
+
+int Starten(plattform::TPlattform& plattform, const TProgrammangaben& angaben,
+            const TAusfuehrung& ausfuehren) {
+    TBegleiter begleiter(plattform, angaben);
+    std::vector<TOption> optionen(angaben.Optionen.begin(), angaben.Optionen.end());
+    optionen.push_back(Hilfe);
+    optionen.push_back(Versionsangabe);
+
+    int status = app::ExitFehler;
+    Berichtet(begleiter, [&] {
+        const std::vector<rtl::Text> argumente = plattform.Befehlsargumente();
+        const TBefehlszeileAuswertung auswertung = BefehlszeileLesen(argumente, optionen);
+        if (auswertung.Fehler) {
+            status = begleiter.Aufruffehler(*auswertung.Fehler);
+        } else if (auswertung.Befehlszeile.Hat(Hilfe.Lang)) {
+            begleiter.TextAusgeben(angaben.Hilfe);
+            status = app::ExitOk;
+        } else if (auswertung.Befehlszeile.Hat(Versionsangabe.Lang)) {
+            begleiter.TextAusgeben(
+                rtl::Formatieren(u"%s (geburtstag) %s\nCopyright %s Das geburtstag-Projekt\n"
+                                 u"Lizenz: Expat (MIT) <https://www.example.org/geburtstag/>\n",
+                                 {angaben.Name, Version, Jahre}));
+            status = app::ExitOk;
+        } else {
+            status = ausfuehren(begleiter, auswertung.Befehlszeile);
+        }
+    });
+    // What is still buffered goes out now; if it cannot, the run has failed.
+    if (!Berichtet(begleiter, [&] { plattform.Leeren(); })) status = app::ExitFehler;
+    return status;
+}
+
+}  // namespace gemeinsam

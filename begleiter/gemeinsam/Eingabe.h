@@ -1,0 +1,34 @@
+// Reading an input of a companion program: a file, or standard input for "-", through the
+// platform; and its lines, decoded by geburtstag's own text source.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "plattform/Plattform.h"
+#include "rtl/Text.h"
+#include "rtl/Textquelle.h"
+
+namespace gemeinsam {
+
+// The name that stands for standard input, and for standard output where a result goes.
+inline constexpr rtl::TextView Strich = u"-";
+
+enum class TEingabe {
+    Ok,
+    Fehlt,     // no such file, or a directory
+    Unlesbar,  // could not be read, is held open for writing, or is too large
+};
+
+// The bytes of the file `name`, or of standard input for "-".
+TEingabe EingabeLesen(const plattform::TPlattform& plattform, rtl::TextView name,
+                      std::string& bytes);
+
+// The message for an input that could not be read, e.g. `Die Datei "x.vcf" existiert nicht.`
+rtl::Text EingabeFehlermeldung(TEingabe fehler, rtl::TextView name);
+
+// How a text was stored, and its lines decoded exactly as geburtstag reads its list.
+using rtl::TTextart;
+using rtl::ZeilenLesen;
+
+}  // namespace gemeinsam

@@ -1,0 +1,41 @@
+#include "Listenkalender.h"
+
+#include <algorithm>
+
+#include "app/Eintrag.h"
+#include "rtl/Textquelle.h"
+
+namespace ics {
+
+TListenkalender ListeUmwandeln(std::string_view bytes, const rtl::TAnsiKodierung& ansi,
+                               const TKalenderangaben& angaben) {
+    TListenkalender ergebnis;
+    // A calendar takes some twelve to sixteen times the bytes of its list; more is only
+    // reserved, never touched, and a huge list is never reserved beyond 1 GiB.
+    TKalender kalender(angaben, std::min<std::size_t>(bytes.size() * 16, std::size_t{1} << 30));
+    bool fehlerhaft = false;
+    const auto lesbar = rtl::ZeilenLesen(bytes, ansi, [&](rtl::TextView zeile) {
+        if (rtl::IstLeer(zeile)) return true;
+        const std::optional<app::TEintragsteile<char16_t>> eintrag = app::EintragLesen(zeile);
+        if (!eintrag) {
+            ergebnis.Zeile = zeile;
+            fehlerhaft = true;
+            return false;
+        }
+        kalender.Hinzufuegen(eintrag->Name,
+                             std::chrono::year{eintrag->Jahr} /
+                                 std::chrono::month{static_cast<unsigned>(eintrag->Monat)} /
+                                 std::chrono::day{static_cast<unsigned>(eintrag->Tag)});
+        return true;
+    });
+    if (!lesbar) {
+        ergebnis.Art = TListenkalender::TArt::Unlesbar;
+    } else if (fehlerhaft) {
+        ergebnis.Art = TListenkalender::TArt::Eintragsfehler;
+    } else {
+        ergebnis.Kalender = kalender.Abschliessen();
+    }
+    return ergebnis;
+}
+
+}  // namespace ics

@@ -1,0 +1,29 @@
+// The calendar of a birthday list: the list's bytes read as geburtstag reads them, every line
+// checked by geburtstag's rules, one event for each person.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Kalender.h"
+#include "rtl/Kodierung.h"
+#include "rtl/Text.h"
+
+namespace ics {
+
+struct TListenkalender {
+    enum class TArt {
+        Kalender,        // every line was sound: the calendar is in Kalender
+        Unlesbar,        // the bytes cannot be decoded
+        Eintragsfehler,  // the first faulty line is in Zeile, and there is no calendar
+    };
+    TArt Art = TArt::Kalender;
+    std::string Kalender;
+    rtl::Text Zeile;
+};
+
+// Blank lines are skipped; the first faulty line ends the reading.
+TListenkalender ListeUmwandeln(std::string_view bytes, const rtl::TAnsiKodierung& ansi,
+                               const TKalenderangaben& angaben);
+
+}  // namespace ics

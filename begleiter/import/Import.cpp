@@ -1,0 +1,253 @@
+#include "Import.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "Csv.h"
+#include "VCard.h"
+#include "Zielliste.h"
+#include "app/Programm.h"
+#include "begleiter/gemeinsam/Ausgabe.h"
+#include "begleiter/gemeinsam/Begleiter.h"
+#include "begleiter/gemeinsam/Eingabe.h"
+
+namespace kontakte {
+
+namespace {
+
+constexpr rtl::TextView Ausgabe = u"ausgabe";
+constexpr std::array<gemeinsam::TOption, 1> Optionen{{{u'o', Ausgabe, true}}};
+
+constexpr rtl::TextView Hilfe =
+    u"Aufruf: geburtstag-import [-o LISTE] DATEI...\n"
+    u"Übernimmt die Geburtstage aus exportierten Adressbüchern in eine Liste für geburtstag:\n"
+    u"eine Zeile \"Name | TT.MM.JJJJ\" je Person, in der Reihenfolge der Kontakte.\n"
+    u"\n"
+    u"  -o, --ausgabe=LISTE  hängt die neuen Einträge an die Liste LISTE an, in deren\n"
+    u"                       Kodierung und Zeilenende, ohne jemanden doppelt aufzunehmen\n"
+    u"                       (fehlt die Liste, wird sie angelegt); sonst erscheint die\n"
+    u"                       Liste auf der Standardausgabe\n"
+    u"  -h, --help           zeigt diese Hilfe\n"
+    u"      --version        zeigt die Version\n"
+    u"\n"
+    u"DATEI ist ein Export als vCard (2.1, 3.0, 4.0) oder CSV (Google, Outlook,\n"
+    u"Thunderbird, Excel \"Unicode-Text\"); \"-\" liest die Standardeingabe. Kontakte, deren\n"
+    u"Geburtstag sich nicht übernehmen lässt, nennt das Programm auf der\n"
+    u"Standardfehlerausgabe, am Ende folgt eine Zusammenfassung.\n"
+    u"\n"
+    u"Exit-Status: 0 alle Geburtstage übernommen, 1 etwas ausgelassen oder nicht lesbar,\n"
+    u"2 falscher Aufruf.\n";
+
+// What the run has counted.
+struct TZaehler {
+    std::int64_t Uebernommen = 0;
+    std::int64_t SchonDa = 0;
+    std::int64_t OhneJahr = 0;
+    std::int64_t Unmoeglich = 0;
+    std::int64_t Unlesbar = 0;
+    std::int64_t OhneName = 0;
+    std::int64_t NichtDarstellbar = 0;
+    std::int64_t OhneGeburtstag = 0;
+
+    bool AllesUebernommen() const {
+        return OhneJahr + Unmoeglich + Unlesbar + OhneName + NichtDarstellbar == 0;
+    }
+
+    // "12 Geburtstage übernommen, 1 ohne Jahr, 3 Kontakte ohne Geburtstag": what is nought
+    // is left out, except what was taken.
+    rtl::Text Zusammenfassung() const {
+        rtl::Text text = rtl::Formatieren(
+            Uebernommen == 1 ? u"%d Geburtstag übernommen" : u"%d Geburtstage übernommen",
+            {Uebernommen});
+        const std::array<std::pair<std::int64_t, rtl::TextView>, 7> teile{{
+            {SchonDa, u"schon in der Liste"},
+            {OhneJahr, u"ohne Jahr"},
+            {Unmoeglich, u"mit unmöglichem Datum"},
+            {Unlesbar, u"mit unlesbarem Datum"},
+            {OhneName, u"ohne Namen"},
+            {NichtDarstellbar, u"in der Kodierung der Liste nicht darstellbar"},
+            {OhneGeburtstag,
+             OhneGeburtstag == 1 ? u"Kontakt ohne Geburtstag" : u"Kontakte ohne Geburtstag"},
+        }};
+        for (const auto& [anzahl, was] : teile) {
+            if (anzahl > 0) text += rtl::Formatieren(u", %d %s", {anzahl, was});
+        }
+        return text;
+    }
+};
+
+class TImport {
+  public:
+    TImport(gemeinsam::TBegleiter& begleiter, TZielliste& liste)
+        : FBegleiter(begleiter), FListe(liste) {}
+
+    // Reads one export and takes its contacts; false when it could not be read.
+    bool Datei(rtl::TextView name) {
+        const rtl::TextView bezeichnung = name == gemeinsam::Strich ? u"Standardeingabe" : name;
+        std::string bytes;
+        const gemeinsam::TEingabe eingabe =
+            gemeinsam::EingabeLesen(FBegleiter.GetPlattform(), name, bytes);
+        if (eingabe != gemeinsam::TEingabe::Ok) {
+            FBegleiter.Melden(gemeinsam::EingabeFehlermeldung(eingabe, name));
+            return false;
+        }
+        // The first line that is not blank tells the kind of export; each line goes to its
+        // reader as it is decoded.
+        enum class TArt { Offen, VCard, Csv } art = TArt::Offen;
+        TVCardLeser vcard;
+        TCsvLeser csv;
+        const bool text =
+            gemeinsam::ZeilenLesen(bytes, FBegleiter.GetPlattform().Ansi(),
+                                   [&](rtl::TextView zeile) {
+                                       if (art == TArt::Offen) {
+                                           if (rtl::IstLeer(zeile)) return true;
+                                           art = IstVCard(zeile) ? TArt::VCard : TArt::Csv;
+                                       }
+                                       if (art == TArt::VCard) {
+                                           vcard.Zeile(zeile);
+                                       } else {
+                                           csv.Zeile(zeile);
+                                       }
+                                       return true;
+                                   })
+                .has_value();
+        if (!text) {
+            FBegleiter.Melden(
+                rtl::Formatieren(u"Die Datei \"%s\" ist kein lesbarer Text.", {bezeichnung}));
+            return false;
+        }
+        bytes = {};
+        if (art == TArt::VCard) {
+            Aufnehmen(bezeichnung, vcard.Ende());
+            return true;
+        }
+        const TCsvErgebnis tabelle = csv.Ende();
+        if (!tabelle.MitGeburtstagsspalte) {
+            FBegleiter.Melden(rtl::Formatieren(
+                u"%s: weder vCard noch CSV mit einer Spalte \"Birthday\" oder \"Geburtstag\"",
+                {bezeichnung}));
+            return false;
+        }
+        Aufnehmen(bezeichnung, tabelle.Kontakte);
+        return true;
+    }
+
+    const TZaehler& GetZaehler() const { return FZaehler; }
+
+  private:
+    void Aufnehmen(rtl::TextView datei, const std::vector<TKontakt>& kontakte) {
+        for (const TKontakt& kontakt : kontakte) {
+            const rtl::Text name = NameBereinigen(kontakt.Name);
+            const rtl::Text wert = Sichtbar(kontakt.Wert);
+            auto melden = [&](std::int64_t& zaehler, rtl::TextView grund) {
+                ++zaehler;
+                FBegleiter.Melden(
+                    rtl::Formatieren(u"%s: %s: %s (\"%s\")", {datei, name, grund, wert}));
+            };
+            switch (kontakt.Geburtstag.Befund) {
+                case TBefund::OhneGeburtstag:
+                    ++FZaehler.OhneGeburtstag;
+                    continue;
+                case TBefund::OhneJahr:
+                    melden(FZaehler.OhneJahr, u"Geburtstag ohne Jahr");
+                    continue;
+                case TBefund::Unmoeglich:
+                    melden(FZaehler.Unmoeglich, u"unmögliches Datum");
+                    continue;
+                case TBefund::Unlesbar:
+                    melden(FZaehler.Unlesbar, u"unlesbares Datum");
+                    continue;
+                case TBefund::Ok:
+                    break;
+            }
+            if (name.empty()) {
+                ++FZaehler.OhneName;
+                FBegleiter.Melden(
+                    rtl::Formatieren(u"%s: Kontakt ohne Namen (\"%s\")", {datei, wert}));
+                continue;
+            }
+            switch (FListe.Aufnehmen(name, kontakt.Geburtstag)) {
+                case TZielliste::TAufnahme::Neu:
+                    ++FZaehler.Uebernommen;
+                    break;
+                case TZielliste::TAufnahme::SchonDa:
+                    ++FZaehler.SchonDa;
+                    break;
+                case TZielliste::TAufnahme::NichtDarstellbar:
+                    melden(FZaehler.NichtDarstellbar,
+                           u"Name in der Kodierung der Liste nicht darstellbar");
+                    break;
+            }
+        }
+    }
+
+    gemeinsam::TBegleiter& FBegleiter;
+    TZielliste& FListe;
+    TZaehler FZaehler;
+};
+
+// Loads the list to append to, if it exists; false after a message when it cannot be
+// appended to.
+bool ListeLaden(gemeinsam::TBegleiter& begleiter, rtl::TextView pfad, TZielliste& liste) {
+    const plattform::TPlattform& plattform = begleiter.GetPlattform();
+    if (!plattform.DateiExistiert(pfad)) return true;
+    std::string bytes;
+    const gemeinsam::TEingabe eingabe = gemeinsam::EingabeLesen(plattform, pfad, bytes);
+    if (eingabe != gemeinsam::TEingabe::Ok) {
+        begleiter.Melden(gemeinsam::EingabeFehlermeldung(eingabe, pfad));
+        return false;
+    }
+    rtl::Text fehlerzeile;
+    switch (liste.Laden(std::move(bytes), plattform.Ansi(), fehlerzeile)) {
+        case TZielliste::TLaden::Ok:
+            return true;
+        case TZielliste::TLaden::Undekodierbar:
+            begleiter.Melden(rtl::Formatieren(u"Die Liste \"%s\" ist kein lesbarer Text.", {pfad}));
+            return false;
+        case TZielliste::TLaden::Fehlerhaft:
+            begleiter.Melden(rtl::Formatieren(u"%s: Fehlerhafter Eintrag: \"%s\"",
+                                              {pfad, Sichtbar(fehlerzeile)}));
+            return false;
+        case TZielliste::TLaden::MitNul:
+            begleiter.Melden(rtl::Formatieren(
+                u"Die Liste \"%s\" enthält ein NUL-Zeichen; was dahinter steht, sähe geburtstag "
+                u"nicht.",
+                {pfad}));
+            return false;
+    }
+    return false;
+}
+
+int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile& befehlszeile) {
+    if (befehlszeile.GetOperanden().empty()) {
+        return begleiter.Aufruffehler(u"Es wurde keine Datei angegeben.");
+    }
+    const rtl::Text ziel = befehlszeile.Wert(Ausgabe).value_or(rtl::Text());
+    const auto konvention = begleiter.GetPlattform().Textkonvention();
+    TZielliste liste(konvention.Zeilenende, konvention.Utf8Marke);
+    const bool inDatei = !ziel.empty() && ziel != gemeinsam::Strich;
+    if (inDatei && !ListeLaden(begleiter, ziel, liste)) return app::ExitFehler;
+
+    TImport import(begleiter, liste);
+    bool gelesen = true;
+    for (const rtl::Text& datei : befehlszeile.GetOperanden()) gelesen &= import.Datei(datei);
+
+    // A list that exists and gains nobody stays as it is.
+    const bool schreiben =
+        !inDatei || liste.NeueCount() > 0 || !begleiter.GetPlattform().DateiExistiert(ziel);
+    const bool geschrieben =
+        !schreiben || gemeinsam::ErgebnisSchreiben(begleiter, ziel, liste.GetBytes());
+    begleiter.Melden(import.GetZaehler().Zusammenfassung());
+    return gelesen && geschrieben && import.GetZaehler().AllesUebernommen() ? app::ExitOk
+                                                                            : app::ExitFehler;
+}
+
+}  // namespace
+
+int Importieren(plattform::TPlattform& plattform) {
+    static const gemeinsam::TProgrammangaben angaben{u"geburtstag-import", Hilfe, Optionen};
+    return gemeinsam::Starten(plattform, angaben, Ausfuehren);
+}
+
+}  // namespace kontakte

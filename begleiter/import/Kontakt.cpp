@@ -1,0 +1,101 @@
+#include "Kontakt.h"
+
+#include <algorithm>
+#include <array>
+
+#include "rtl/Tagesnummer.h"
+
+namespace kontakte {
+
+namespace {
+
+// The value of text that is all ASCII digits, between `mindestens` and `hoechstens` of them;
+// -1 otherwise.
+std::int32_t Ziffern(rtl::TextView text, std::size_t mindestens, std::size_t hoechstens) {
+    if (text.size() < mindestens || text.size() > hoechstens) return -1;
+    std::int32_t wert = 0;
+    for (const char16_t z : text) {
+        if (z < u'0' || z > u'9') return -1;
+        wert = wert * 10 + (z - u'0');
+    }
+    return wert;
+}
+
+TDatum Pruefen(std::int32_t tag, std::int32_t monat, std::int32_t jahr) {
+    if (tag < 0 || monat < 0 || jahr < 0) return {TBefund::Unlesbar};
+    if (jahr == 0) {
+        // Day and month alone are checked in a leap year, where 29 February exists.
+        return {rtl::IstGueltigesDatum(2000, monat, tag) ? TBefund::OhneJahr : TBefund::Unmoeglich,
+                tag, monat, 0};
+    }
+    return {rtl::IstGueltigesDatum(jahr, monat, tag) ? TBefund::Ok : TBefund::Unmoeglich, tag,
+            monat, jahr};
+}
+
+// Day, month and year of a date of three numbers with one delimiter; the positions of day
+// and month among the first two are given.
+TDatum DreiTeile(rtl::TextView wert, char16_t trenner, bool monatZuerst) {
+    wert = rtl::Trimmen(wert);
+    if (wert.empty()) return {TBefund::OhneGeburtstag};
+    std::array<rtl::TextView, 3> teile;
+    if (rtl::WoerterTeilen(wert, trenner, teile) != 3 ||
+        std::count(wert.begin(), wert.end(), trenner) != 2) {
+        return {TBefund::Unlesbar};
+    }
+    const std::int32_t erstes = Ziffern(teile[0], 1, 2);
+    const std::int32_t zweites = Ziffern(teile[1], 1, 2);
+    const std::int32_t jahr = Ziffern(teile[2], 2, 4);
+    if (erstes == 0 && zweites == 0 && jahr == 0) return {TBefund::OhneGeburtstag};
+    if (teile[2].size() != 4) return {TBefund::Unlesbar};
+    return monatZuerst ? Pruefen(zweites, erstes, jahr) : Pruefen(erstes, zweites, jahr);
+}
+
+}  // namespace
+
+TDatum IsoDatumLesen(rtl::TextView wert) {
+    wert = rtl::Trimmen(wert);
+    if (wert.empty()) return {TBefund::OhneGeburtstag};
+    if (wert.starts_with(u"--")) {
+        rtl::TextView rest = wert.substr(2);
+        if (rest.size() == 5 && rest[2] == u'-') {
+            return Pruefen(Ziffern(rest.substr(3, 2), 2, 2), Ziffern(rest.substr(0, 2), 2, 2), 0);
+        }
+        if (rest.size() == 4) {
+            return Pruefen(Ziffern(rest.substr(2), 2, 2), Ziffern(rest.substr(0, 2), 2, 2), 0);
+        }
+        return {TBefund::Unlesbar};
+    }
+    const rtl::TextView datum = wert.substr(0, wert.find(u'T'));
+    if (datum.size() == 10 && datum[4] == u'-' && datum[7] == u'-') {
+        return Pruefen(Ziffern(datum.substr(8, 2), 2, 2), Ziffern(datum.substr(5, 2), 2, 2),
+                       Ziffern(datum.substr(0, 4), 4, 4));
+    }
+    if (datum.size() == 8) {
+        return Pruefen(Ziffern(datum.substr(6, 2), 2, 2), Ziffern(datum.substr(4, 2), 2, 2),
+                       Ziffern(datum.substr(0, 4), 4, 4));
+    }
+    return {TBefund::Unlesbar};
+}
+
+TDatum PunktDatumLesen(rtl::TextView wert) {
+    return DreiTeile(wert, u'.', false);
+}
+
+TDatum SchraegstrichDatumLesen(rtl::TextView wert) {
+    return DreiTeile(wert, u'/', true);
+}
+
+TDatum OhneJahr(std::int32_t tag, std::int32_t monat) {
+    return Pruefen(tag, monat, 0);
+}
+
+TDatum TeileLesen(rtl::TextView tag, rtl::TextView monat, rtl::TextView jahr) {
+    tag = rtl::Trimmen(tag);
+    monat = rtl::Trimmen(monat);
+    jahr = rtl::Trimmen(jahr);
+    if (tag.empty() && monat.empty() && jahr.empty()) return {TBefund::OhneGeburtstag};
+    return Pruefen(Ziffern(tag, 1, 2), Ziffern(monat, 1, 2),
+                   jahr.empty() ? 0 : Ziffern(jahr, 1, 4));
+}
+
+}  // namespace kontakte

@@ -1,0 +1,301 @@
+#include "VCard.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "rtl/Kodierung.h"
+#include "rtl/Zahl.h"
+
+namespace kontakte {
+
+namespace {
+
+char16_t Gross(char16_t z) {
+    return z >= u'a' && z <= u'z' ? static_cast<char16_t>(z - 0x20) : z;
+}
+
+// Compares ASCII letters without regard to case.
+bool Gleich(rtl::TextView a, rtl::TextView b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (Gross(a[i]) != Gross(b[i])) return false;
+    }
+    return true;
+}
+
+// Calls `teil` with each part of text delimited by `trenner` outside double quotes, until it
+// returns true; true then.
+template <class F>
+bool TeileDurchgehen(rtl::TextView text, char16_t trenner, F&& teil) {
+    bool zitat = false;
+    std::size_t anfang = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'"') zitat = !zitat;
+        if (text[i] == trenner && !zitat) {
+            if (teil(text.substr(anfang, i - anfang))) return true;
+            anfang = i + 1;
+        }
+    }
+    return teil(text.substr(anfang));
+}
+
+// One content line: NAME;PARAMETER...:WERT, the group before the name left out.
+struct TEigenschaft {
+    rtl::TextView Name;
+    rtl::TextView Parameter;  // "TYPE=home;VALUE=date", with a bare "QUOTED-PRINTABLE" of 2.1
+    rtl::TextView Wert;
+
+    // The value of the parameter `name`, or of a bare parameter that is `name` itself.
+    std::optional<rtl::TextView> Parameterwert(rtl::TextView name) const {
+        std::optional<rtl::TextView> ergebnis;
+        if (Parameter.empty()) return ergebnis;
+        TeileDurchgehen(Parameter, u';', [&](rtl::TextView parameter) {
+            const std::size_t gleich = parameter.find(u'=');
+            if (gleich == rtl::TextView::npos) {
+                if (Gleich(rtl::Trimmen(parameter), name)) ergebnis = parameter;
+            } else if (Gleich(rtl::Trimmen(parameter.substr(0, gleich)), name)) {
+                rtl::TextView wert = rtl::Trimmen(parameter.substr(gleich + 1));
+                if (wert.size() >= 2 && wert.front() == u'"' && wert.back() == u'"') {
+                    wert = wert.substr(1, wert.size() - 2);
+                }
+                ergebnis = wert;
+            }
+            return ergebnis.has_value();
+        });
+        return ergebnis;
+    }
+
+    bool QuotedPrintable() const {
+        const std::optional<rtl::TextView> kodierung = Parameterwert(u"ENCODING");
+        return Parameterwert(u"QUOTED-PRINTABLE") ||
+               (kodierung && Gleich(*kodierung, u"QUOTED-PRINTABLE"));
+    }
+};
+
+std::optional<TEigenschaft> EigenschaftLesen(rtl::TextView zeile) {
+    bool zitat = false;
+    std::size_t doppelpunkt = rtl::TextView::npos;
+    for (std::size_t i = 0; i < zeile.size(); ++i) {
+        if (zeile[i] == u'"') zitat = !zitat;
+        if (zeile[i] == u':' && !zitat) {
+            doppelpunkt = i;
+            break;
+        }
+    }
+    if (doppelpunkt == rtl::TextView::npos) return std::nullopt;
+    const rtl::TextView kopf = zeile.substr(0, doppelpunkt);
+    const std::size_t semikolon = std::min(kopf.find(u';'), kopf.size());
+    TEigenschaft eigenschaft;
+    eigenschaft.Name = rtl::Trimmen(kopf.substr(0, semikolon));
+    const std::size_t punkt = eigenschaft.Name.rfind(u'.');
+    if (punkt != rtl::TextView::npos) eigenschaft.Name.remove_prefix(punkt + 1);
+    if (semikolon < kopf.size()) eigenschaft.Parameter = kopf.substr(semikolon + 1);
+    eigenschaft.Wert = zeile.substr(doppelpunkt + 1);
+    return eigenschaft;
+}
+
+// True when a quoted-printable line goes on in the next one (a soft break: '=' at the end).
+bool WeichUmbrochen(rtl::TextView zeile) {
+    if (!zeile.ends_with(u'=')) return false;
+    const std::optional<TEigenschaft> eigenschaft = EigenschaftLesen(zeile);
+    return eigenschaft && eigenschaft->QuotedPrintable();
+}
+
+int HexWert(char16_t z) {
+    if (z >= u'0' && z <= u'9') return z - u'0';
+    if (z >= u'A' && z <= u'F') return z - u'A' + 10;
+    if (z >= u'a' && z <= u'f') return z - u'a' + 10;
+    return -1;
+}
+
+// A quoted-printable value as text: its bytes decoded by the CHARSET, where that is UTF-8 or
+// none and the bytes are valid UTF-8, else as Windows-1252 (which holds ISO-8859-1).
+rtl::Text QuotedPrintableDekodieren(rtl::TextView wert, std::optional<rtl::TextView> zeichensatz) {
+    std::string bytes;
+    for (std::size_t i = 0; i < wert.size(); ++i) {
+        if (wert[i] == u'=' && i + 2 < wert.size() && HexWert(wert[i + 1]) >= 0 &&
+            HexWert(wert[i + 2]) >= 0) {
+            bytes += static_cast<char>(HexWert(wert[i + 1]) * 16 + HexWert(wert[i + 2]));
+            i += 2;
+        } else {
+            rtl::Utf8Kodieren(wert.substr(i, 1), bytes);
+        }
+    }
+    const bool utf8 = !zeichensatz || Gleich(*zeichensatz, u"UTF-8");
+    rtl::Text text;
+    if (utf8 && rtl::IstGueltigesUtf8(bytes)) {
+        rtl::Utf8Dekodieren(bytes, text);
+    } else {
+        rtl::Windows1252Dekodieren(bytes, text);
+    }
+    return text;
+}
+
+// Text with the escapes of vCard undone: \, \; \\ and \n. A `liste` delimiter outside an
+// escape becomes a space (the parts of a list value).
+rtl::Text Entschluesseln(rtl::TextView wert, char16_t liste = 0) {
+    rtl::Text text;
+    text.reserve(wert.size());
+    for (std::size_t i = 0; i < wert.size(); ++i) {
+        if (wert[i] == u'\\' && i + 1 < wert.size()) {
+            const char16_t z = wert[++i];
+            text += (z == u'n' || z == u'N') ? u'\n' : z;
+        } else {
+            text += (liste != 0 && wert[i] == liste) ? u' ' : wert[i];
+        }
+    }
+    return text;
+}
+
+// The parts of a structured value split at ';' that is not escaped.
+std::vector<rtl::TextView> Komponenten(rtl::TextView wert) {
+    std::vector<rtl::TextView> teile;
+    std::size_t anfang = 0;
+    for (std::size_t i = 0; i < wert.size(); ++i) {
+        if (wert[i] == u'\\') {
+            ++i;
+        } else if (wert[i] == u';') {
+            teile.push_back(wert.substr(anfang, i - anfang));
+            anfang = i + 1;
+        }
+    }
+    teile.push_back(wert.substr(anfang));
+    return teile;
+}
+
+// The value as text: quoted-printable decoded where it is so.
+rtl::Text Rohwert(const TEigenschaft& eigenschaft) {
+    if (eigenschaft.QuotedPrintable()) {
+        return QuotedPrintableDekodieren(eigenschaft.Wert, eigenschaft.Parameterwert(u"CHARSET"));
+    }
+    return rtl::Text(eigenschaft.Wert);
+}
+
+// The name of N: family;given;additional;prefixes;suffixes, as it is said.
+rtl::Text NameAusN(rtl::TextView wert) {
+    const std::vector<rtl::TextView> teile = Komponenten(wert);
+    rtl::Text name;
+    for (const std::size_t k : {3, 1, 2, 0, 4}) {
+        if (k >= teile.size()) continue;
+        const rtl::Text teil = Entschluesseln(teile[k], u',');
+        if (rtl::IstLeer(teil)) continue;
+        if (!name.empty()) name += u' ';
+        name += rtl::Trimmen(teil);
+    }
+    return name;
+}
+
+// What one card has collected.
+struct TKarte {
+    rtl::Text Fn;
+    rtl::Text N;
+    bool HatBday = false;
+    rtl::Text BdayWert;
+    bool BdayAlsText = false;               // VALUE=text: a birthday in words
+    std::optional<std::int32_t> ApfelJahr;  // Apple's year that stands for none
+
+    void BdaySetzen(const TEigenschaft& e) {
+        HatBday = true;
+        BdayWert = rtl::Trimmen(Rohwert(e));
+        const std::optional<rtl::TextView> art = e.Parameterwert(u"VALUE");
+        BdayAlsText = art && Gleich(*art, u"text");
+        const std::optional<rtl::TextView> jahr = e.Parameterwert(u"X-APPLE-OMIT-YEAR");
+        if (jahr) ApfelJahr = rtl::ZahlMitVorgabe(rtl::Trimmen(*jahr), -1);
+    }
+
+    TKontakt Kontakt() const {
+        TKontakt kontakt;
+        kontakt.Name = rtl::IstLeer(Fn) ? NameAusN(N) : Entschluesseln(Fn);
+        if (!HatBday) return kontakt;
+        kontakt.Wert = BdayWert;
+        if (BdayAlsText) {
+            kontakt.Geburtstag = {BdayWert.empty() ? TBefund::OhneGeburtstag : TBefund::Unlesbar};
+            return kontakt;
+        }
+        kontakt.Geburtstag = IsoDatumLesen(BdayWert);
+        if (ApfelJahr && kontakt.Geburtstag.Befund != TBefund::Unlesbar &&
+            kontakt.Geburtstag.Jahr == *ApfelJahr) {
+            kontakt.Geburtstag = OhneJahr(kontakt.Geburtstag.Tag, kontakt.Geburtstag.Monat);
+        }
+        return kontakt;
+    }
+};
+
+bool IstBeginn(rtl::TextView zeile) {
+    const std::optional<TEigenschaft> e = EigenschaftLesen(zeile);
+    return e && Gleich(e->Name, u"BEGIN") && Gleich(rtl::Trimmen(e->Wert), u"VCARD");
+}
+
+}  // namespace
+
+struct TVCardLeser::TZustand {
+    std::vector<TKontakt> Kontakte;
+    int Tiefe = 0;
+    TKarte Karte;
+    rtl::Text Logisch;  // the content line so far, unfolded
+    bool Offen = false;
+
+    void Verarbeiten(rtl::TextView zeile) {
+        const std::optional<TEigenschaft> e = EigenschaftLesen(zeile);
+        if (!e) return;
+        if (Gleich(e->Name, u"BEGIN") && Gleich(rtl::Trimmen(e->Wert), u"VCARD")) {
+            if (Tiefe++ == 0) Karte = {};
+        } else if (Gleich(e->Name, u"END") && Gleich(rtl::Trimmen(e->Wert), u"VCARD")) {
+            if (Tiefe > 0 && --Tiefe == 0) Kontakte.push_back(Karte.Kontakt());
+        } else if (Tiefe != 1) {
+            // Outside every card, or inside one embedded in another (AGENT of 2.1).
+        } else if (Gleich(e->Name, u"FN") && Karte.Fn.empty()) {
+            Karte.Fn = Rohwert(*e);
+        } else if (Gleich(e->Name, u"N") && Karte.N.empty()) {
+            Karte.N = Rohwert(*e);
+        } else if (Gleich(e->Name, u"BDAY") && !Karte.HatBday) {
+            Karte.BdaySetzen(*e);
+        }
+    }
+};
+
+TVCardLeser::TVCardLeser() : FZustand(std::make_unique<TZustand>()) {}
+TVCardLeser::~TVCardLeser() = default;
+
+void TVCardLeser::Zeile(rtl::TextView zeile) {
+    TZustand& z = *FZustand;
+    if (z.Offen) {
+        // A soft break of quoted-printable first: what follows it is part of the value, even
+        // a leading blank.
+        if (WeichUmbrochen(z.Logisch)) {
+            z.Logisch.pop_back();
+            z.Logisch += zeile;
+            return;
+        }
+        if (zeile.starts_with(u' ') || zeile.starts_with(u'\t')) {
+            z.Logisch += zeile.substr(1);
+            return;
+        }
+        z.Verarbeiten(z.Logisch);
+    }
+    z.Logisch.assign(zeile);
+    z.Offen = !zeile.empty();
+}
+
+std::vector<TKontakt> TVCardLeser::Ende() {
+    TZustand& z = *FZustand;
+    if (z.Offen) z.Verarbeiten(z.Logisch);
+    z.Offen = false;
+    // A last card whose END is missing still counts: nothing is dropped.
+    if (z.Tiefe > 0) z.Kontakte.push_back(z.Karte.Kontakt());
+    z.Tiefe = 0;
+    return std::move(z.Kontakte);
+}
+
+bool IstVCard(rtl::TextView ersteZeile) {
+    return IstBeginn(rtl::Trimmen(ersteZeile));
+}
+
+std::vector<TKontakt> VCardLesen(std::span<const rtl::Text> zeilen) {
+    TVCardLeser leser;
+    for (const rtl::Text& zeile : zeilen) leser.Zeile(zeile);
+    return leser.Ende();
+}
+
+}  // namespace kontakte

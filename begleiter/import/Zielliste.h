@@ -1,0 +1,72 @@
+// The birthday list the contacts go into: a new one, or one that exists and grows at its end
+// in its own encoding and line-end style, never holding anybody twice. Every line it adds is
+// one that geburtstag reads back as exactly that name and date.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "Kontakt.h"
+#include "rtl/Kodierung.h"
+#include "rtl/Text.h"
+
+namespace kontakte {
+
+// The text with every control character a space, as messages show it.
+rtl::Text Sichtbar(rtl::TextView text);
+
+// The name as a list line may hold it: blanks around it removed, every '|' and control
+// character a space.
+rtl::Text NameBereinigen(rtl::TextView name);
+
+// "Name | TT.MM.JJJJ" for a cleaned name and a whole date.
+rtl::Text Eintragszeile(rtl::TextView name, const TDatum& datum);
+
+// A sound entry of a list: its trimmed name and its date of birth, by geburtstag's rules;
+// false for a line that is no sound entry.
+bool EintragLesen(rtl::TextView zeile, rtl::Text& name, TDatum& datum);
+
+class TZielliste {
+  public:
+    // A new list (or standard output): UTF-8, with a byte-order mark where `marke` says so,
+    // lines ended by `zeilenende`.
+    TZielliste(rtl::TextView zeilenende, bool marke);
+
+    enum class TLaden {
+        Ok,
+        Undekodierbar,  // not decodable as a list
+        Fehlerhaft,     // holds a faulty entry (in `fehlerzeile`)
+        MitNul,         // holds a NUL, behind which geburtstag would see nothing
+    };
+    // Takes the bytes of an existing list to append to; `ansi` decodes and encodes a list in
+    // the 8-bit code page.
+    TLaden Laden(std::string bytes, const rtl::TAnsiKodierung& ansi, rtl::Text& fehlerzeile);
+
+    enum class TAufnahme {
+        Neu,               // appended
+        SchonDa,           // the same name and date are in the list already
+        NichtDarstellbar,  // the list's code page cannot hold the name
+    };
+    // Appends the entry of a cleaned, non-empty name and a whole date, unless it is there.
+    TAufnahme Aufnehmen(rtl::TextView name, const TDatum& datum);
+
+    std::size_t NeueCount() const { return FNeue; }
+
+    // The whole list as it is to be written.
+    const std::string& GetBytes() const { return FBytes; }
+
+  private:
+    bool Kodieren(rtl::TextView text, std::string& ziel) const;
+
+    std::string FBytes;
+    rtl::TKodierung FKodierung = rtl::TKodierung::Utf8;
+    rtl::Text FZeilenende;
+    bool FOffeneZeile = false;                      // the last line has no line end yet
+    std::unordered_map<char16_t, char> FAnsiBytes;  // for a list in the 8-bit code page
+    std::unordered_set<rtl::Text> FVorhanden;       // the entry lines, as Eintragszeile gives them
+    std::size_t FNeue = 0;
+};
+
+}  // namespace kontakte

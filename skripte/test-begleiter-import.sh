@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Tries geburtstag-import on vCards that a library which is not ours writes: Debian's
+# python3-vobject writes random cards (escapes, folded long lines, names to clean, birthdays
+# with and without a year, people twice), and the list and the summary must be exactly what
+# the cards say; geburtstag must load the list without a faulty entry.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash skripte/einrichten.sh test
+
+bash skripte/python-pakete.sh vobject=python3-vobject
+python=/usr/bin/python3
+
+cmake --preset debug >/dev/null
+cmake --build --preset debug -j2 --target geburtstag geburtstag-import
+import=$PWD/build/debug/app/geburtstag-import
+geburtstag=$PWD/build/debug/app/geburtstag
+
+ordner=$(mktemp -d)
+trap 'rm -rf "$ordner"' EXIT
+bestanden=0
+fehler=0
+for saat in 1 2 3; do
+  "$python" tests/begleiter/import/vcards_erzeugen.py "$ordner" 400 "$saat"
+  status=0
+  LC_ALL=C.UTF-8 "$import" -o "$ordner/liste.txt" "$ordner/kontakte.vcf" 2>"$ordner/meldungen.txt" ||
+    status=$?
+  gut=1
+  cmp -s "$ordner/erwartet.txt" "$ordner/liste.txt" ||
+    { echo "Saat $saat: die Liste weicht ab"; diff "$ordner/erwartet.txt" "$ordner/liste.txt" | head; gut=0; }
+  [ "$(tail -n 1 "$ordner/meldungen.txt")" = "geburtstag-import: $(cat "$ordner/zusammenfassung.txt")" ] ||
+    { echo "Saat $saat: $(tail -n 1 "$ordner/meldungen.txt")"; gut=0; }
+  [ "$status" = "$(cat "$ordner/status.txt")" ] || { echo "Saat $saat: Status $status"; gut=0; }
+  LC_ALL=C.UTF-8 faketime '2025-04-02 12:00:00' "$geburtstag" "$ordner/liste.txt" 99 \
+    >"$ordner/bericht.txt" || { echo "Saat $saat: geburtstag: $(tail -n 1 "$ordner/bericht.txt")"; gut=0; }
+  if [ $gut = 1 ]; then bestanden=$((bestanden + 1)); else fehler=$((fehler + 1)); fi
+  rm -f "$ordner/liste.txt"
+done
+echo "vCards aus python3-vobject: $bestanden passed, $fehler failed"
+[ "$fehler" = 0 ]
