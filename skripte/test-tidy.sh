@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # clang-tidy with the checked-in .clang-tidy over the program's sources (rtl/, plattform/,
-# lib/, app/ and their headers) and the fault shim that the end-to-end tests preload, from the
-# debug build's compile database. Any finding fails.
+# lib/, app/, the companions in begleiter/ and their headers) and the fault shim that the
+# end-to-end tests preload, from the debug build's compile database. Any finding fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash skripte/einrichten.sh test
@@ -13,5 +13,5 @@ if ! command -v run-clang-tidy-14 >/dev/null; then
 fi
 
 cmake --preset debug >/dev/null
-run-clang-tidy-14 -p build/debug -quiet -j 2 '/((rtl|plattform|lib|app)/[^/]+|tests/e2e/Fehlerspritze)\.cpp$' \
+run-clang-tidy-14 -p build/debug -quiet -j 2 '(/(rtl|plattform|lib|app)/[^/]+|(?<!/tests)/begleiter/[a-z]+/[^/]+|/tests/e2e/Fehlerspritze)\.cpp$' \
     </dev/null

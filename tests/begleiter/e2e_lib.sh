@@ -10,7 +10,7 @@
 #                            input from the file EINGABE (relative to the scratch folder, or
 #                            /dev/null); standard output to .aus there, standard error to
 #                            .fehler; returns its exit status. The array begleiter_vor
-#                            may hold a command to start it with, e.g. (faketime DATUM)
+#                            may hold a command to start it with, e.g. (env "${E2E_UHR[@]}")
 #   begleiter_pruefen NAME STATUS ISTSTATUS MELDUNG [DATEI]
 #                            records the case: ISTSTATUS must be STATUS, standard error
 #                            MELDUNG (UTF-8 with LF line ends, written as the platform writes
@@ -104,7 +104,8 @@ begleiter_datei() {
 begleiter_laedt() {
     local locale=C.UTF-8 rc=0
     [ "$E2E_PLATTFORM" = windows ] && locale=de_DE.UTF-8
-    e2e_starten "$E2E_ORDNER/.bericht" 2025-04-02 "$locale" "$2" 99 || rc=$?
+    e2e_starten "$E2E_ORDNER/.bericht" "$E2E_ORDNER/.bericht.fehler" 2025-04-02 12:00:00 '' '' \
+        "$locale" "$2" 99 || rc=$?
     [ "$rc" = 0 ] && ! grep -q 'Fehlerhafter Eintrag' "$E2E_ORDNER/.bericht"
     begleiter_ergebnis "$1" $? "geburtstag: status $rc, $(tail -n 1 "$E2E_ORDNER/.bericht")"
 }

@@ -1,4 +1,4 @@
-# geburtstag-ics where only POSIX shows it: DTSTAMP from the clock (pinned with faketime),
+# geburtstag-ics where only POSIX shows it: DTSTAMP from the clock (pinned with libfaketime),
 # standard output that cannot take the calendar, a file that cannot be replaced, a pipe.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/../begleiter/e2e_lib.sh"
@@ -8,7 +8,8 @@ datei liste.txt 'Anna | 03.01.1979\nLeo | 29.02.2000\n'
 : >"$E2E_ORDNER/leer"
 
 # Without SOURCE_DATE_EPOCH (or with it empty) the clock gives DTSTAMP, in UTC.
-begleiter_vor=(faketime '2025-04-02 14:00:00')
+e2e_uhr '2025-04-02 14:00:00'
+begleiter_vor=(env "${E2E_UHR[@]}")
 for wert in ungesetzt leer; do
     rc=0
     if [ $wert = leer ]; then
