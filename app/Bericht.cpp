@@ -21,10 +21,14 @@ rtl::Text JahreText(std::int64_t jahre) {
     return text;
 }
 
+rtl::Text FehlerhafterEintrag(rtl::TextView zeile) {
+    return rtl::Formatieren(u"Fehlerhafter Eintrag: \"%s\"", {zeile});
+}
+
 void FehlerhaftenEintragMelden(rtl::TextView zeile, wk::TKonsole& konsole,
                                plattform::TPlattform& plattform) {
     plattform.Signalton();
-    konsole.SchreibeZeile(rtl::Formatieren(u"Fehlerhafter Eintrag: \"%s\"", {zeile}));
+    konsole.SchreibeZeile(FehlerhafterEintrag(zeile));
 }
 
 void BerichtskopfSchreiben(const TBerichtsangaben& angaben, wk::TKonsole& konsole) {

@@ -29,6 +29,9 @@ rtl::Text TageText(std::int64_t tage);
 // "1 Jahr", "%d Jahre".
 rtl::Text JahreText(std::int64_t jahre);
 
+// The message for a faulty entry: "Fehlerhafter Eintrag: "…"" with the line as it stands.
+rtl::Text FehlerhafterEintrag(rtl::TextView zeile);
+
 // Sounds the alert and prints the line as the faulty entry.
 void FehlerhaftenEintragMelden(rtl::TextView zeile, wk::TKonsole& konsole,
                                plattform::TPlattform& plattform);

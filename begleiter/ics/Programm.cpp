@@ -4,6 +4,7 @@
 
 #include "Listenkalender.h"
 #include "Zeitstempel.h"
+#include "app/Bericht.h"
 #include "app/Programm.h"
 #include "begleiter/gemeinsam/Ausgabe.h"
 #include "begleiter/gemeinsam/Begleiter.h"
@@ -119,7 +120,7 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
             begleiter.Melden(gemeinsam::EingabeFehlermeldung(gemeinsam::TEingabe::Unlesbar, liste));
             return app::ExitFehler;
         case TListenkalender::TArt::Eintragsfehler:
-            begleiter.Melden(rtl::Formatieren(u"Fehlerhafter Eintrag: \"%s\"", {ergebnis.Zeile}));
+            begleiter.Melden(app::FehlerhafterEintrag(ergebnis.Zeile));
             return app::ExitFehler;
         case TListenkalender::TArt::Kalender:
             break;

@@ -7,6 +7,7 @@
 #include "Csv.h"
 #include "VCard.h"
 #include "Zielliste.h"
+#include "app/Bericht.h"
 #include "app/Programm.h"
 #include "begleiter/gemeinsam/Ausgabe.h"
 #include "begleiter/gemeinsam/Begleiter.h"
@@ -206,8 +207,8 @@ bool ListeLaden(gemeinsam::TBegleiter& begleiter, rtl::TextView pfad, TZielliste
             begleiter.Melden(rtl::Formatieren(u"Die Liste \"%s\" ist kein lesbarer Text.", {pfad}));
             return false;
         case TZielliste::TLaden::Fehlerhaft:
-            begleiter.Melden(rtl::Formatieren(u"%s: Fehlerhafter Eintrag: \"%s\"",
-                                              {pfad, Sichtbar(fehlerzeile)}));
+            begleiter.Melden(rtl::Formatieren(
+                u"%s: %s", {pfad, app::FehlerhafterEintrag(Sichtbar(fehlerzeile))}));
             return false;
         case TZielliste::TLaden::MitNul:
             begleiter.Melden(rtl::Formatieren(
