@@ -125,6 +125,20 @@ seite_pruefen "$seite_en" NAME SYNOPSIS DESCRIPTION "FILE FORMAT" OPTIONS "EXIT 
 seite_pruefen "$seite_de" NAME ÜBERSICHT BESCHREIBUNG DATEIFORMAT OPTIONEN EXIT-STATUS UMGEBUNG \
   DATEIEN BEISPIELE "SIEHE AUCH"
 
+# The companions: on PATH, with --version, --help and both pages.
+for begleiter in geburtstag-import geburtstag-ics; do
+  "$begleiter" --version >"$arbeit/hilfe" && grep -q "^$begleiter " "$arbeit/hilfe" ||
+    scheitern "$begleiter --version: $(cat "$arbeit/hilfe")"
+  "$begleiter" --help >"$arbeit/hilfe" && grep -q "$begleiter" "$arbeit/hilfe" ||
+    scheitern "$begleiter --help: $(cat "$arbeit/hilfe")"
+  seite_pruefen "$(man -L en -w "$begleiter")" NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" \
+    EXAMPLES "SEE ALSO"
+  seite_pruefen "$(man -L de -w "$begleiter")" NAME ÜBERSICHT BESCHREIBUNG OPTIONEN EXIT-STATUS \
+    BEISPIELE "SIEHE AUCH"
+  [ -f "/usr/share/bash-completion/completions/$begleiter" ] ||
+    scheitern "keine Vervollständigung für $begleiter"
+done
+
 echo "-- Vervollständigung"
 # A scripted bash loads the completion as an interactive one would, then completes the first
 # argument: the directory of the example list, and "/" (switches and the root's entries).

@@ -81,7 +81,7 @@ int Starten(plattform::TPlattform& plattform, const TProgrammangaben& angaben,
         } else if (auswertung.Befehlszeile.Hat(Versionsangabe.Lang)) {
             begleiter.TextAusgeben(
                 rtl::Formatieren(u"%s (geburtstag) %s\nCopyright %s Das geburtstag-Projekt\n"
-                                 u"Lizenz: Expat (MIT) <https://www.example.org/geburtstag/>\n",
+                                 u"Lizenz: Expat (MIT) <https://example.org/geburtstag/>\n",
                                  {angaben.Name, Version, Jahre}));
             status = app::ExitOk;
         } else {

@@ -118,7 +118,7 @@ TEST(Begleiter, HilfeUndVersionAufDerStandardausgabe) {
     EXPECT_EQ(lauf.Plattform.FProtokoll,
               u"geburtstag-probe (geburtstag) " GEBURTSTAG_VERSION
               "\r\nCopyright 2025-2026 Das geburtstag-Projekt\r\n"
-              u"Lizenz: Expat (MIT) <https://www.example.org/geburtstag/>\r\n");
+              u"Lizenz: Expat (MIT) <https://example.org/geburtstag/>\r\n");
 }
 
 TEST(Begleiter, FalscheBefehlszeileGibtStatus2UndDenHinweis) {

@@ -170,7 +170,7 @@ import_fall "-h vor einem Fehler" 0 --aus "$E2E_ORDNER/.hilfe" -- fehlt.vcf -h <
 begleiter_als_meldung <<'TEXT' >"$E2E_ORDNER/.version"
 geburtstag-import (geburtstag) 1.01
 Copyright 2025-2026 Das geburtstag-Projekt
-Lizenz: Expat (MIT) <https://www.example.org/geburtstag/>
+Lizenz: Expat (MIT) <https://example.org/geburtstag/>
 TEXT
 import_fall "--version" 0 --aus "$E2E_ORDNER/.version" -- --version </dev/null
 cat <<'TEXT' | import_fall "ohne Datei" 2 --

@@ -133,7 +133,7 @@ L"\r\n"
 L"geburtstag.exe V1.01 (D10.3)\r\n"
 L"    Das geburtstag-Projekt"
 L", Copyright 2025-2026\r\n"
-L"    E-Mail: geburtstag@example.org, Internet: https://www.example.org/geburtstag/\r\n"
+L"    E-Mail: geburtstag@example.org, Internet: https://example.org/geburtstag/\r\n"
 L"\r\n"
 L"Fehlerhafter Eintrag: \"ohne Datum\"\r\n"
 TEXT
