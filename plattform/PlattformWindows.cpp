@@ -292,10 +292,8 @@ class TPlattformWindows final : public TPlattform {
                       const std::function<void(std::span<char>)>& verbraucher) const override {
         const std::optional<rtl::Text> name = Pfad(pfad);
         if (!name) return TLesen::Fehler;
-        if (IstNullgeraet(*name)) {  // empty, as /dev/null is; other devices may never end
-            bytes.clear();
-            return TLesen::Ok;
-        }
+        // Empty, as /dev/null is: no piece at all. Other devices may never end.
+        if (IstNullgeraet(*name)) return TLesen::Ok;
         // Others may read the file meanwhile, nobody may write it: while another process
         // holds it open for writing, it cannot be opened like this at all.
         const THandle datei(::CreateFileW(Breit(name->c_str()), GENERIC_READ, FILE_SHARE_READ,
