@@ -21,6 +21,12 @@ wine_starten() {
     export WINEPREFIX=$wine_ordner/wine WINEDEBUG=-all WINEARCH=win64
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;explorer.exe=d"
     unset DISPLAY WAYLAND_DISPLAY
+    # No fonts: console programs need none, and fontconfig would otherwise rebuild a missing
+    # cache in the first programs to start, writing its own complaints (such as one about the
+    # SOURCE_DATE_EPOCH a test sets) into their standard error.
+    mkdir -p "$wine_ordner"
+    printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$wine_ordner/fonts.conf"
+    export FONTCONFIG_FILE=$wine_ordner/fonts.conf
     trap wine_aufraeumen EXIT
     trap 'exit 130' INT TERM
 
