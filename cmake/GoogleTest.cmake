@@ -1,6 +1,11 @@
 # Makes GoogleTest available as GTest::gtest and GTest::gtest_main, and brings in
 # gtest_discover_tests. A cross build compiles it from Debian's sources (package googletest)
-# for the target; a native build uses the installed package.
+# for the target; a native build uses the installed package. Including it where the names are
+# already visible only brings in gtest_discover_tests.
+if(TARGET GTest::gtest)
+  include(GoogleTest)
+  return()
+endif()
 if(CMAKE_CROSSCOMPILING)
   set(googletest_quellen /usr/src/googletest CACHE PATH "GoogleTest sources for cross builds")
   if(NOT EXISTS ${googletest_quellen}/CMakeLists.txt)

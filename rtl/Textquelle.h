@@ -41,6 +41,32 @@ struct TAusschnitt {
     }
 };
 
+// Stretches of text appended into one buffer, with their units when they came with them. The
+// stretches of one file either all carry units or none do.
+class TTextpuffer {
+  public:
+    void Anhaengen(const TAusschnitt& teil) {
+        FBytes.append(teil.Bytes);
+        if (teil.Einheiten != nullptr) {
+            FEinheiten.append(teil.Einheiten, teil.Bytes.size());
+            FMitEinheiten = true;
+        }
+    }
+    void Leeren() {
+        FBytes.clear();
+        FEinheiten.clear();
+    }
+    bool Leer() const { return FBytes.empty(); }
+    std::size_t Laenge() const { return FBytes.size(); }
+    // Valid until the next Anhaengen or Leeren.
+    TAusschnitt Alles() const { return {FBytes, FMitEinheiten ? FEinheiten.data() : nullptr}; }
+
+  private:
+    std::string FBytes;
+    Text FEinheiten;
+    bool FMitEinheiten = false;
+};
+
 class TTextquelle {
   public:
     explicit TTextquelle(const TAnsiKodierung& ansi) : FAnsi(ansi) {}

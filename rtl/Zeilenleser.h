@@ -6,7 +6,8 @@
 // one go; a blank line may still reach the receiver, which must take it as blank.
 #pragma once
 
-#include <string>
+#include <cstddef>
+#include <string_view>
 
 #include "Text.h"
 #include "Textquelle.h"
@@ -28,7 +29,7 @@ class TZeilenleser {
             if (bytes[0] == '\n') i = 1;
         }
         while (i < n) {
-            if (FRest.empty() && IstLeerzeichen(bytes[i])) {
+            if (FRest.Leer() && IstLeerzeichen(bytes[i])) {
                 // A run of blanks and breaks holds nothing but blank lines, up to the last
                 // break in it, where the next line begins.
                 std::size_t anfang = LeerzeichenUeberspringen(bytes, i);
@@ -43,17 +44,16 @@ class TZeilenleser {
             }
             const std::size_t ende = ZeilenendeSuchen(bytes, i);
             if (ende == n) {
-                Merken(text.Teil(i, n - i));
+                FRest.Anhaengen(text.Teil(i, n - i));
                 return true;
             }
             bool weiter;
-            if (FRest.empty()) {
+            if (FRest.Leer()) {
                 weiter = zeile(text.Teil(i, ende - i));
             } else {
-                Merken(text.Teil(i, ende - i));
-                weiter = zeile(Rest());
-                FRest.clear();
-                FRestEinheiten.clear();
+                FRest.Anhaengen(text.Teil(i, ende - i));
+                weiter = zeile(FRest.Alles());
+                FRest.Leeren();
             }
             if (!weiter) {
                 FAngehalten = true;
@@ -76,24 +76,12 @@ class TZeilenleser {
     // The text has ended; a last line without a break counts as well.
     template <class F>
     void Ende(F&& zeile) {
-        if (!FRest.empty() && !FAngehalten) zeile(Rest());
-        FRest.clear();
-        FRestEinheiten.clear();
+        if (!FRest.Leer() && !FAngehalten) zeile(FRest.Alles());
+        FRest.Leeren();
     }
 
   private:
-    void Merken(const TAusschnitt& teil) {
-        FRest.append(teil.Bytes);
-        if (teil.Einheiten != nullptr) {
-            FRestEinheiten.append(teil.Einheiten, teil.Bytes.size());
-            FMitEinheiten = true;
-        }
-    }
-    TAusschnitt Rest() const { return {FRest, FMitEinheiten ? FRestEinheiten.data() : nullptr}; }
-
-    std::string FRest;  // the start of a line that the last piece cut off
-    Text FRestEinheiten;
-    bool FMitEinheiten = false;
+    TTextpuffer FRest;      // the start of a line that the last piece cut off
     bool FCrOffen = false;  // the last piece ended in CR, whose LF may open the next
     bool FAngehalten = false;
 };
