@@ -412,15 +412,10 @@ class TPlattformWindows final : public TPlattform {
     int DateiErsetzen(rtl::TextView pfad, std::string_view bytes) override {
         const std::optional<rtl::Text> ziel = Pfad(pfad);
         if (!ziel) return ERROR_INVALID_NAME;
-        // The new file beside the old one, under a name no other run uses at the same time.
-        rtl::Text neu = *ziel;
-        neu += u".";
-        rtl::ZahlAnhaengen(neu, static_cast<std::int64_t>(::GetCurrentProcessId()));
-        neu += u".neu";
+        rtl::Text neu;
         DWORD fehler = 0;
         {
-            const THandle datei(::CreateFileW(Breit(neu.c_str()), GENERIC_WRITE, 0, nullptr,
-                                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+            const THandle datei(NeueDateiAnlegen(*ziel, neu));
             if (!datei.Gueltig()) return static_cast<int>(::GetLastError());
             if (!AllesSchreiben(datei.Get(), bytes) || !::FlushFileBuffers(datei.Get())) {
                 fehler = ::GetLastError();
@@ -438,6 +433,27 @@ class TPlattformWindows final : public TPlattform {
     TTextkonvention Textkonvention() const override { return {u"\r\n", true}; }
 
   private:
+    // Creates the new file beside `ziel`, under a name no other run uses at the same time
+    // (the process id); a file that a run which broke off left under that name is passed over.
+    static HANDLE NeueDateiAnlegen(const rtl::Text& ziel, rtl::Text& neu) {
+        for (std::int64_t versuch = 0;; ++versuch) {
+            neu = ziel;
+            neu += u".";
+            rtl::ZahlAnhaengen(neu, static_cast<std::int64_t>(::GetCurrentProcessId()));
+            if (versuch > 0) {
+                neu += u"-";
+                rtl::ZahlAnhaengen(neu, versuch);
+            }
+            neu += u".neu";
+            const HANDLE datei = ::CreateFileW(Breit(neu.c_str()), GENERIC_WRITE, 0, nullptr,
+                                               CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (datei != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_FILE_EXISTS ||
+                versuch == 99) {
+                return datei;
+            }
+        }
+    }
+
     // Reads the handle to its end and hands its bytes on in pieces; Fehler when reading fails
     // or the bytes exceed GroessteDatei. A pipe ends when its writer closes it.
     static TLesen StueckweiseLesen(HANDLE handle, bool pipe,

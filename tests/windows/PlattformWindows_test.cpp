@@ -502,6 +502,23 @@ TEST_F(Dateien, WirdInStueckenGelesen) {
     EXPECT_LT(groesstes, bytes.size());
 }
 
+// A file that an earlier run with the same process id left beside the list does not stand in
+// the way, and stays as it is.
+TEST_F(Dateien, ErsetzenGehtAnLiegengebliebenerNeuerDateiVorbei) {
+    const rtl::Text liste = Datei(L"liste.txt", "alt\r\n");
+    const std::wstring pid = std::to_wstring(::GetCurrentProcessId());
+    const rtl::Text liegengeblieben = Datei(L"liste.txt." + pid + L".neu", "halb");
+    const auto plattform = Plattform();
+    EXPECT_EQ(plattform->DateiErsetzen(liste, "neu\r\n"), 0);
+    std::string gelesen;
+    EXPECT_EQ(DateiGanzLesen(*plattform, liste, gelesen), TLesen::Ok);
+    EXPECT_EQ(gelesen, "neu\r\n");
+    EXPECT_EQ(DateiGanzLesen(*plattform, liegengeblieben, gelesen), TLesen::Ok);
+    EXPECT_EQ(gelesen, "halb");
+    EXPECT_EQ(::GetFileAttributesW(Breit(Pfad(L"liste.txt." + pid + L"-1.neu").c_str())),
+              INVALID_FILE_ATTRIBUTES);
+}
+
 TEST_F(Dateien, ZumSchreibenOffenGibtKeinStueck) {
     const rtl::Text pfad = Datei(L"offen-stuecke.txt", std::string(150000, 'x'));
     THandle schreiber(Oeffnen(pfad, GENERIC_WRITE));
