@@ -108,9 +108,15 @@ class TPlattform {
     // Replaces the file, or creates it, with `bytes`, so that at every moment it holds either
     // its old content or the whole new one: the bytes are written to a new file beside it,
     // flushed to the disk and renamed over it. Where the path is a symbolic link (POSIX), the
-    // file it leads to is replaced. Returns 0, or the system's error code when it failed; the old
-    // file is then as it was and nothing is left beside it.
+    // file it leads to is replaced. A path that names something other than a file, such as a
+    // device or a FIFO (POSIX) or the null device (Windows), is written as it is. Returns 0,
+    // or the system's error code when it failed; the old file is then as it was and nothing is
+    // left beside it.
     virtual int DateiErsetzen(rtl::TextView pfad, std::string_view bytes) = 0;
+
+    // True when both paths lead to one existing file, however they are spelt (links, case,
+    // "./"); false when either names nothing.
+    virtual bool DieselbeDatei(rtl::TextView a, rtl::TextView b) const = 0;
 
     // How text files and text for people are written on this system.
     struct TTextkonvention {

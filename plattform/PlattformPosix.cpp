@@ -39,6 +39,12 @@ bool IstCLocale(const char* name) {
            std::strncmp(name, "C.", 2) == 0;
 }
 
+// The failure of writing standard output, with the system's error code.
+rtl::EEinAusgabeFehler Ausgabefehler(int fehler) {
+    return rtl::EEinAusgabeFehler(rtl::Formatieren(
+        u"Die Ausgabe konnte nicht geschrieben werden (Fehlercode %d).", {fehler}));
+}
+
 // Whether an entry exists for the path; one the user may not reach counts as there.
 bool EintragDa(const std::string& pfad) {
     struct stat info {};
@@ -220,20 +226,10 @@ class TPlattformPosix final : public TPlattform {
     }
 
     void Leeren() override {
-        std::size_t geschrieben = 0;
-        while (geschrieben < FPuffer.size()) {
-            const ssize_t n =
-                ::write(STDOUT_FILENO, FPuffer.data() + geschrieben, FPuffer.size() - geschrieben);
-            if (n >= 0) {
-                geschrieben += static_cast<std::size_t>(n);
-            } else if (errno != EINTR) {
-                const int fehler = errno;
-                FPuffer.clear();
-                throw rtl::EEinAusgabeFehler(rtl::Formatieren(
-                    u"Die Ausgabe konnte nicht geschrieben werden (Fehlercode %d).", {fehler}));
-            }
-        }
+        const bool geschrieben = AllesSchreiben(STDOUT_FILENO, FPuffer);
+        const int fehler = errno;
         FPuffer.clear();
+        if (!geschrieben) throw Ausgabefehler(fehler);
     }
 
     bool DateiExistiert(rtl::TextView pfad) const override {
@@ -330,7 +326,13 @@ class TPlattformPosix final : public TPlattform {
     // any encoding opens whatever the locale; otherwise its UTF-8 form.
     std::string Pfad(rtl::TextView pfad) const {
         for (const std::string& bytes : FArgumente) {
-            if (ArgumentDekodieren(bytes) == pfad) return bytes;
+            const rtl::Text text = ArgumentDekodieren(bytes);
+            if (text == pfad) return bytes;
+            // An option's value joined to it (-oNAME, --ausgabe=NAME): bytes that are not
+            // UTF-8 decode one unit per byte, so the value's bytes are the argument's last ones.
+            if (text.size() > pfad.size() && text.ends_with(pfad) && !rtl::IstGueltigesUtf8(bytes)) {
+                return bytes.substr(bytes.size() - pfad.size());
+            }
         }
         std::string bytes;
         rtl::Utf8Kodieren(pfad, bytes);
@@ -382,8 +384,14 @@ class TPlattformPosix final : public TPlattform {
     }
 
     void BytesSchreiben(std::string_view bytes) override {
-        FPuffer.append(bytes);
-        if (FAufTerminal || FPuffer.size() >= Ausgabepuffer) Leeren();
+        if (FPuffer.size() + bytes.size() < Ausgabepuffer) {
+            FPuffer.append(bytes);
+            if (FAufTerminal) Leeren();
+            return;
+        }
+        // Large bytes, such as a whole calendar, go out as they are, after what is buffered.
+        Leeren();
+        if (!AllesSchreiben(STDOUT_FILENO, bytes)) throw Ausgabefehler(errno);
     }
 
     void FehlerSchreiben(rtl::TextView text) override {
@@ -394,15 +402,22 @@ class TPlattformPosix final : public TPlattform {
 
     int DateiErsetzen(rtl::TextView pfad, std::string_view bytes) override {
         std::string ziel = Pfad(pfad);
-        struct stat info {};
+        struct stat info {};  // of the file itself, also behind a link
         const bool vorhanden = ::stat(ziel.c_str(), &info) == 0;
         if (vorhanden && S_ISDIR(info.st_mode)) return EISDIR;
-        if (vorhanden && ::lstat(ziel.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        if (vorhanden && !S_ISREG(info.st_mode)) {
+            // A device or a FIFO (/dev/null, /dev/stdout) takes the bytes; a file put in its
+            // place would break it.
+            const TDatei geraet(::open(ziel.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+            if (geraet.Fd() < 0) return errno;
+            return AllesSchreiben(geraet.Fd(), bytes) ? 0 : errno;
+        }
+        struct stat verweis {};
+        if (vorhanden && ::lstat(ziel.c_str(), &verweis) == 0 && S_ISLNK(verweis.st_mode)) {
             char* echt = ::realpath(ziel.c_str(), nullptr);
             if (echt == nullptr) return errno;
             ziel = echt;
             std::free(echt);
-            ::stat(ziel.c_str(), &info);
         }
         const std::size_t strich = ziel.rfind('/');
         const std::string ordner = strich == std::string::npos ? "." : ziel.substr(0, strich + 1);
@@ -428,6 +443,13 @@ class TPlattformPosix final : public TPlattform {
         const TDatei verzeichnis(::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (verzeichnis.Fd() >= 0) ::fsync(verzeichnis.Fd());
         return 0;
+    }
+
+    bool DieselbeDatei(rtl::TextView a, rtl::TextView b) const override {
+        struct stat infoA {};
+        struct stat infoB {};
+        return ::stat(Pfad(a).c_str(), &infoA) == 0 && ::stat(Pfad(b).c_str(), &infoB) == 0 &&
+               infoA.st_dev == infoB.st_dev && infoA.st_ino == infoB.st_ino;
     }
 
     TTextkonvention Textkonvention() const override { return {u"\n", false}; }

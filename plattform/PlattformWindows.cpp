@@ -255,17 +255,10 @@ class TPlattformWindows final : public TPlattform {
     }
 
     void Leeren() override {
-        std::string_view rest(FPuffer);
-        while (!rest.empty()) {
-            const DWORD block = static_cast<DWORD>(std::min(rest.size(), Schreibblock));
-            DWORD geschrieben = 0;
-            if (!::WriteFile(FAusgabe, rest.data(), block, &geschrieben, nullptr) ||
-                geschrieben == 0) {
-                const rtl::EEinAusgabeFehler fehler = Ausgabefehler(u"geschrieben");
-                FPuffer.clear();
-                throw fehler;
-            }
-            rest.remove_prefix(geschrieben);
+        if (!AllesSchreiben(FAusgabe, FPuffer)) {
+            const rtl::EEinAusgabeFehler fehler = Ausgabefehler(u"geschrieben");
+            FPuffer.clear();
+            throw fehler;
         }
         FPuffer.clear();
     }
@@ -393,8 +386,13 @@ class TPlattformWindows final : public TPlattform {
             Schreiben(text);
             return;
         }
-        FPuffer.append(bytes);
-        if (FPuffer.size() >= Ausgabepuffer) Leeren();
+        if (FPuffer.size() + bytes.size() < Ausgabepuffer) {
+            FPuffer.append(bytes);
+            return;
+        }
+        // Large bytes, such as a whole calendar, go out as they are, after what is buffered.
+        Leeren();
+        if (!AllesSchreiben(FAusgabe, bytes)) throw Ausgabefehler(u"geschrieben");
     }
 
     void FehlerSchreiben(rtl::TextView text) override {
@@ -412,6 +410,7 @@ class TPlattformWindows final : public TPlattform {
     int DateiErsetzen(rtl::TextView pfad, std::string_view bytes) override {
         const std::optional<rtl::Text> ziel = Pfad(pfad);
         if (!ziel) return ERROR_INVALID_NAME;
+        if (IstNullgeraet(*ziel)) return 0;  // takes everything; nothing to replace
         rtl::Text neu;
         DWORD fehler = 0;
         {
@@ -430,9 +429,33 @@ class TPlattformWindows final : public TPlattform {
         return static_cast<int>(fehler);
     }
 
+    bool DieselbeDatei(rtl::TextView a, rtl::TextView b) const override {
+        const std::optional<BY_HANDLE_FILE_INFORMATION> infoA = Dateikennung(a);
+        const std::optional<BY_HANDLE_FILE_INFORMATION> infoB = Dateikennung(b);
+        return infoA && infoB && infoA->dwVolumeSerialNumber == infoB->dwVolumeSerialNumber &&
+               infoA->nFileIndexHigh == infoB->nFileIndexHigh &&
+               infoA->nFileIndexLow == infoB->nFileIndexLow;
+    }
+
     TTextkonvention Textkonvention() const override { return {u"\r\n", true}; }
 
   private:
+    // What tells the file apart from every other (volume and index), or nothing when the path
+    // names no file that can be opened; links are followed.
+    static std::optional<BY_HANDLE_FILE_INFORMATION> Dateikennung(rtl::TextView pfad) {
+        const std::optional<rtl::Text> name = Pfad(pfad);
+        if (!name) return std::nullopt;
+        const THandle datei(::CreateFileW(Breit(name->c_str()), 0,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+                                          nullptr));
+        BY_HANDLE_FILE_INFORMATION info{};
+        if (!datei.Gueltig() || !::GetFileInformationByHandle(datei.Get(), &info)) {
+            return std::nullopt;
+        }
+        return info;
+    }
+
     // Creates the new file beside `ziel`, under a name no other run uses at the same time
     // (the process id); a file that a run which broke off left under that name is passed over.
     static HANDLE NeueDateiAnlegen(const rtl::Text& ziel, rtl::Text& neu) {

@@ -161,6 +161,9 @@ class TFakePlattform : public plattform::TPlattform {
         FDateien[rtl::Text(pfad)] = std::string(bytes);
         return 0;
     }
+    bool DieselbeDatei(rtl::TextView a, rtl::TextView b) const override {
+        return a == b && FDateien.count(rtl::Text(a)) > 0;
+    }
     TTextkonvention Textkonvention() const override { return FTextkonvention; }
 };
 

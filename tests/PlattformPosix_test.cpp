@@ -164,6 +164,25 @@ TEST_F(PlattformPosix, Argumente) {
               plattform::TLesen::Ok);
 }
 
+// For the companions: a value joined to its option opens with the argument's own bytes, and
+// one file under several names is one file.
+TEST_F(PlattformPosix, DateienDerBegleiter) {
+    const std::string altesNamen = (ordner / "M\xFCller.ics").string();
+    const auto plattform = Erzeugen({"--ausgabe=" + altesNamen});
+    const Text wert = plattform->Befehlsargumente().at(0).substr(10);
+    EXPECT_EQ(plattform->DateiErsetzen(wert, "x"), 0);
+    EXPECT_TRUE(fs::exists(altesNamen));
+
+    Schreiben("a.txt", "x");
+    fs::create_symlink(ordner / "a.txt", ordner / "verweis");
+    fs::create_hard_link(ordner / "a.txt", ordner / "zweitname");
+    Schreiben("b.txt", "x");
+    EXPECT_TRUE(plattform->DieselbeDatei(Pfad("a.txt"), Pfad("verweis")));
+    EXPECT_TRUE(plattform->DieselbeDatei(Pfad("zweitname"), Pfad("./a.txt")));
+    EXPECT_FALSE(plattform->DieselbeDatei(Pfad("a.txt"), Pfad("b.txt")));
+    EXPECT_FALSE(plattform->DieselbeDatei(Pfad("fehlt"), Pfad("fehlt")));
+}
+
 TEST_F(PlattformPosix, Programmname) {
     EXPECT_EQ(Erzeugen()->Programmname(), u"geburtstag_plattform_tests");
 }

@@ -77,8 +77,9 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
     }
     const rtl::Text& liste = operanden[0];
     const rtl::Text ziel = befehlszeile.Wert(Ausgabe.Lang).value_or(rtl::Text());
-    // The calendar written over its own list would lose the list.
-    if (ziel == liste && liste != gemeinsam::Strich) {
+    // The calendar written over its own list would lose the list, under any of its names.
+    if (liste != gemeinsam::Strich && !ziel.empty() && ziel != gemeinsam::Strich &&
+        (ziel == liste || begleiter.GetPlattform().DieselbeDatei(ziel, liste))) {
         return begleiter.Aufruffehler(
             rtl::Formatieren(u"der Kalender würde die Liste \"%s\" ersetzen", {liste}));
     }

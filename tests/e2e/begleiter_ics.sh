@@ -98,7 +98,13 @@ ungültige Anzahl Tage für --erinnerung: "drei" (0 bis 365)|--erinnerung drei k
 unbekannte Option "--farbe"|--farbe kanten.txt
 Option "-o" braucht einen Wert|kanten.txt -o
 der Kalender würde die Liste "kanten.txt" ersetzen|-o kanten.txt kanten.txt
+der Kalender würde die Liste "./kanten.txt" ersetzen|--ausgabe=kanten.txt ./kanten.txt
 FAELLE
+if [ "$E2E_PLATTFORM" = windows ]; then
+    ics_fall "Aufruf: die Liste anders geschrieben" 2 \
+        "$(printf 'geburtstag-ics: der Kalender würde die Liste "kanten.txt" ersetzen\n%s' "$hinweis")" \
+        "$E2E_ORDNER/leer" /dev/null -o KANTEN.TXT kanten.txt
+fi
 cmp -s "$vorlagen/kanten.txt" "$E2E_ORDNER/kanten.txt"
 begleiter_ergebnis "die Liste bleibt, wie sie war" $?
 
