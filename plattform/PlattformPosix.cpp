@@ -330,7 +330,8 @@ class TPlattformPosix final : public TPlattform {
             if (text == pfad) return bytes;
             // An option's value joined to it (-oNAME, --ausgabe=NAME): bytes that are not
             // UTF-8 decode one unit per byte, so the value's bytes are the argument's last ones.
-            if (text.size() > pfad.size() && text.ends_with(pfad) && !rtl::IstGueltigesUtf8(bytes)) {
+            if (text.size() > pfad.size() && text.ends_with(pfad) &&
+                !rtl::IstGueltigesUtf8(bytes)) {
                 return bytes.substr(bytes.size() - pfad.size());
             }
         }

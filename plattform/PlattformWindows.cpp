@@ -445,10 +445,9 @@ class TPlattformWindows final : public TPlattform {
     static std::optional<BY_HANDLE_FILE_INFORMATION> Dateikennung(rtl::TextView pfad) {
         const std::optional<rtl::Text> name = Pfad(pfad);
         if (!name) return std::nullopt;
-        const THandle datei(::CreateFileW(Breit(name->c_str()), 0,
-                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
-                                          nullptr));
+        const THandle datei(::CreateFileW(
+            Breit(name->c_str()), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
         BY_HANDLE_FILE_INFORMATION info{};
         if (!datei.Gueltig() || !::GetFileInformationByHandle(datei.Get(), &info)) {
             return std::nullopt;
