@@ -9,7 +9,7 @@
 #include "begleiter/import/Zielliste.h"
 #include "fuzz/Pruefen.h"
 #include "rtl/Tagesnummer.h"
-#include "rtl/Textquelle.h"
+#include "rtl/Zeilen.h"
 
 namespace fuzz {
 
@@ -27,8 +27,7 @@ inline std::vector<rtl::Text> Zeilen(std::string_view bytes) {
 // Every whole date is a valid one; every contact that goes into the list gives a line that
 // geburtstag reads back as the same name and date, also when the list is `alt` (any bytes
 // that load as a list); no line is added twice.
-inline void KontaktePruefen(const std::vector<kontakte::TKontakt>& kontakte,
-                            std::string_view alt) {
+inline void KontaktePruefen(const std::vector<kontakte::TKontakt>& kontakte, std::string_view alt) {
     kontakte::TZielliste liste(u"\r\n", true);
     rtl::Text fehlerzeile;
     if (liste.Laden(std::string(alt), rtl::Windows1252(), fehlerzeile) !=

@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::string_view bytes(reinterpret_cast<const char*>(daten), groesse);
     const std::vector<rtl::Text> zeilen = fuzz::Zeilen(bytes);
     const kontakte::TCsvErgebnis ergebnis = kontakte::CsvLesen(zeilen);
-    if (!ergebnis.MitGeburtstagsspalte) fuzz::Pruefen(ergebnis.Kontakte.empty(), "ohne Spalte nichts");
+    if (!ergebnis.MitGeburtstagsspalte)
+        fuzz::Pruefen(ergebnis.Kontakte.empty(), "ohne Spalte nichts");
     fuzz::KontaktePruefen(ergebnis.Kontakte, bytes);
     return 0;
 }

@@ -11,7 +11,7 @@
 #include "app/Eintrag.h"
 #include "begleiter/ics/Listenkalender.h"
 #include "fuzz/Pruefen.h"
-#include "rtl/Textquelle.h"
+#include "rtl/Zeilen.h"
 
 namespace {
 

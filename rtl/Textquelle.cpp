@@ -2,9 +2,6 @@
 
 #include <cstring>
 
-#include "Liste.h"
-#include "Zeilenleser.h"
-
 namespace rtl {
 
 namespace {
@@ -185,32 +182,6 @@ Text Utf8OderAnsi(std::string_view bytes, const TAnsiKodierung& ansi) {
         ansi.Dekodieren(bytes, text);
     }
     return text;
-}
-
-std::optional<TTextart> ZeilenLesen(std::string_view bytes, const TAnsiKodierung& ansi,
-                                    const std::function<bool(TextView zeile)>& zeile) {
-    // The lines are kept until the end of the bytes, which decides how they decode.
-    TTextquelle quelle(ansi);
-    TZeilenleser leser;
-    TListe liste;
-    auto behalten = [&liste](const TAusschnitt& z) {
-        if (!IstLeer(z.Bytes)) liste.Anhaengen(z);
-        return true;
-    };
-    auto text = [&](const TAusschnitt& stueck) { return leser.Weiter(stueck, behalten); };
-    std::string kopie(bytes);
-    quelle.Weiter(kopie, text);
-    quelle.Ende(text);
-    leser.Ende(behalten);
-    const std::optional<TTextart> art = quelle.GetArt();
-    if (!art) return {};
-    Text dekodiert;
-    for (std::size_t k = 0; k < liste.Count(); ++k) {
-        dekodiert.clear();
-        quelle.Dekodieren(liste.Zeile(k), dekodiert);
-        if (!zeile(dekodiert)) break;
-    }
-    return art;
 }
 
 }  // namespace rtl

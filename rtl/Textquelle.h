@@ -13,7 +13,6 @@
 
 #include <array>
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -124,11 +123,5 @@ class TTextquelle {
 
 // The bytes as text: UTF-8 where they are valid UTF-8, else in `ansi`.
 Text Utf8OderAnsi(std::string_view bytes, const TAnsiKodierung& ansi);
-
-// Reads the bytes of a whole file as a birthday list is read and hands each line, decoded,
-// to `zeile`, which returns false to stop; blank lines may be left out. A line ends at
-// CR LF, LF or CR. Nothing when the bytes cannot be decoded.
-std::optional<TTextart> ZeilenLesen(std::string_view bytes, const TAnsiKodierung& ansi,
-                                    const std::function<bool(TextView zeile)>& zeile);
 
 }  // namespace rtl

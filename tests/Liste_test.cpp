@@ -9,6 +9,7 @@
 
 #include "FakePlattform.h"
 #include "rtl/Textquelle.h"
+#include "rtl/Zeilen.h"
 #include "rtl/Zeilenleser.h"
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "rtl/Zeilen.h"
+
 namespace {
 
 using rtl::Text;

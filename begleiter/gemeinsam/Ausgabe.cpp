@@ -5,7 +5,7 @@
 namespace gemeinsam {
 
 bool ErgebnisSchreiben(TBegleiter& begleiter, rtl::TextView ziel, std::string_view bytes) {
-    if (ziel.empty() || ziel == Strich) {
+    if (ziel == Strich) {
         begleiter.GetPlattform().BytesSchreiben(bytes);
         return true;
     }

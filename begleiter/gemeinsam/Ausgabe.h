@@ -8,7 +8,7 @@
 
 namespace gemeinsam {
 
-// Writes the bytes to standard output when `ziel` is empty or "-", else replaces the file
+// Writes the bytes to standard output when `ziel` is "-", else replaces the file
 // `ziel` with them. A failure to replace the file is reported and gives false; a failure of
 // standard output throws rtl::EEinAusgabeFehler, as all output does.
 bool ErgebnisSchreiben(TBegleiter& begleiter, rtl::TextView ziel, std::string_view bytes);

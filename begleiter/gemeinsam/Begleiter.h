@@ -31,7 +31,6 @@ class TBegleiter {
 
     plattform::TPlattform& GetPlattform() { return FPlattform; }
     const plattform::TPlattform& GetPlattform() const { return FPlattform; }
-    rtl::TextView GetName() const { return FAngaben.Name; }
 
     // One line on standard error: the program name, ": " and the message.
     void Melden(rtl::TextView meldung);

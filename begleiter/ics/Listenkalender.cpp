@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/Eintrag.h"
-#include "rtl/Textquelle.h"
+#include "rtl/Zeilen.h"
 
 namespace ics {
 

@@ -76,9 +76,9 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
             rtl::Formatieren(u"nur eine Liste möglich, zu viel: \"%s\"", {operanden[1]}));
     }
     const rtl::Text& liste = operanden[0];
-    const rtl::Text ziel = befehlszeile.Wert(Ausgabe.Lang).value_or(rtl::Text());
+    const rtl::Text ziel = befehlszeile.Wert(Ausgabe.Lang).value_or(rtl::Text(gemeinsam::Strich));
     // The calendar written over its own list would lose the list, under any of its names.
-    if (liste != gemeinsam::Strich && !ziel.empty() && ziel != gemeinsam::Strich &&
+    if (liste != gemeinsam::Strich && ziel != gemeinsam::Strich &&
         (ziel == liste || begleiter.GetPlattform().DieselbeDatei(ziel, liste))) {
         return begleiter.Aufruffehler(
             rtl::Formatieren(u"der Kalender würde die Liste \"%s\" ersetzen", {liste}));

@@ -10,18 +10,6 @@ namespace {
 
 constexpr std::size_t Keine = static_cast<std::size_t>(-1);
 
-char16_t Klein(char16_t z) {
-    return z >= u'A' && z <= u'Z' ? static_cast<char16_t>(z + 0x20) : z;
-}
-
-bool Gleich(rtl::TextView a, rtl::TextView b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Klein(a[i]) != Klein(b[i])) return false;
-    }
-    return true;
-}
-
 // The delimiter of a header line: the one of TAB, ';' and ',' that stands there most often
 // outside quotes (TAB first, then ';', on a tie); ',' when there is none.
 char16_t TrennerFinden(rtl::TextView kopf) {
@@ -60,7 +48,7 @@ struct TSpalten {
             if (n.starts_with(u'\uFEFF')) n = rtl::Trimmen(n.substr(1));
             auto ist = [n](std::initializer_list<rtl::TextView> namen) {
                 for (const rtl::TextView name : namen) {
-                    if (Gleich(n, name)) return true;
+                    if (GleichOhneGross(n, name)) return true;
                 }
                 return false;
             };
@@ -68,7 +56,7 @@ struct TSpalten {
                 if (spalte == Keine) spalte = k;
             };
             if (ist({u"Birthday", u"Geburtsdatum", u"Date of Birth"})) {
-                if (Datum == Keine) Englisch = !Gleich(n, u"Geburtsdatum");
+                if (Datum == Keine) Englisch = !GleichOhneGross(n, u"Geburtsdatum");
                 setzen(Datum);
             } else if (ist({u"Geburtstag"})) {
                 setzen(geburtstag);
@@ -238,7 +226,7 @@ void TCsvLeser::Zeile(rtl::TextView zeile) {
             z.Phase = TZustand::TPhase::Kopf;
             // Excel may name the delimiter in a first line of its own.
             const rtl::TextView erste = rtl::Trimmen(zeile);
-            if (erste.size() == 5 && Gleich(erste.substr(0, 4), u"sep=")) {
+            if (erste.size() == 5 && GleichOhneGross(erste.substr(0, 4), u"sep=")) {
                 z.Trenner = erste[4];
                 return;
             }
@@ -251,14 +239,15 @@ void TCsvLeser::Zeile(rtl::TextView zeile) {
 
 TCsvErgebnis TCsvLeser::Ende() {
     TZustand& z = *FZustand;
+    TCsvErgebnis ergebnis;
     // A quoted field still open at the end ends there.
     if (z.ImZitat) {
         z.ImZitat = false;
         rtl::Text& feld = z.Felder[z.Anzahl - 1];
         if (!feld.empty()) feld.pop_back();
+        ergebnis.OffenesFeld = feld.substr(0, feld.find(u'\n'));
         z.Satz();
     }
-    TCsvErgebnis ergebnis;
     ergebnis.MitGeburtstagsspalte = z.Spalten && z.Spalten->MitDatum();
     if (ergebnis.MitGeburtstagsspalte) ergebnis.Kontakte = std::move(z.Kontakte);
     *FZustand = {};

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,6 +23,8 @@ namespace kontakte {
 struct TCsvErgebnis {
     bool MitGeburtstagsspalte = false;  // the header names a date column; else no contacts
     std::vector<TKontakt> Kontakte;
+    // A quoted field that never closed took in the rest of the file: its first line.
+    std::optional<rtl::Text> OffenesFeld;
 };
 
 // Reads records from decoded lines handed over one after the other, the header first.

@@ -56,11 +56,11 @@ struct TZaehler {
     }
 
     // "12 Geburtstage übernommen, 1 ohne Jahr, 3 Kontakte ohne Geburtstag": what is nought
-    // is left out, except what was taken.
-    rtl::Text Zusammenfassung() const {
-        rtl::Text text = rtl::Formatieren(
-            Uebernommen == 1 ? u"%d Geburtstag übernommen" : u"%d Geburtstage übernommen",
-            {Uebernommen});
+    // is left out, except what was taken ("nicht übernommen" when the list was not written).
+    rtl::Text Zusammenfassung(bool geschrieben) const {
+        rtl::Text text = rtl::Formatieren(Uebernommen == 1 ? u"%d Geburtstag" : u"%d Geburtstage",
+                                          {Uebernommen});
+        text += geschrieben ? u" übernommen" : u" nicht übernommen";
         const std::array<std::pair<std::int64_t, rtl::TextView>, 7> teile{{
             {SchonDa, u"schon in der Liste"},
             {OhneJahr, u"ohne Jahr"},
@@ -86,39 +86,33 @@ class TImport {
     // Reads one export and takes its contacts; false when it could not be read.
     bool Datei(rtl::TextView name) {
         const rtl::TextView bezeichnung = name == gemeinsam::Strich ? u"Standardeingabe" : name;
-        std::string bytes;
-        const gemeinsam::TEingabe eingabe =
-            gemeinsam::EingabeLesen(FBegleiter.GetPlattform(), name, bytes);
-        if (eingabe != gemeinsam::TEingabe::Ok) {
-            FBegleiter.Melden(gemeinsam::EingabeFehlermeldung(eingabe, name));
-            return false;
-        }
         // The first line that is not blank tells the kind of export; each line goes to its
         // reader as it is decoded.
         enum class TArt { Offen, VCard, Csv } art = TArt::Offen;
         TVCardLeser vcard;
         TCsvLeser csv;
-        const bool text =
-            gemeinsam::ZeilenLesen(bytes, FBegleiter.GetPlattform().Ansi(),
-                                   [&](rtl::TextView zeile) {
-                                       if (art == TArt::Offen) {
-                                           if (rtl::IstLeer(zeile)) return true;
-                                           art = IstVCard(zeile) ? TArt::VCard : TArt::Csv;
-                                       }
-                                       if (art == TArt::VCard) {
-                                           vcard.Zeile(zeile);
-                                       } else {
-                                           csv.Zeile(zeile);
-                                       }
-                                       return true;
-                                   })
-                .has_value();
-        if (!text) {
+        const gemeinsam::TEingabe eingabe =
+            gemeinsam::ZeilenEinlesen(FBegleiter.GetPlattform(), name, [&](rtl::TextView zeile) {
+                if (art == TArt::Offen) {
+                    if (rtl::IstLeer(zeile)) return true;
+                    art = IstVCard(zeile) ? TArt::VCard : TArt::Csv;
+                }
+                if (art == TArt::VCard) {
+                    vcard.Zeile(zeile);
+                } else {
+                    csv.Zeile(zeile);
+                }
+                return true;
+            });
+        if (eingabe == gemeinsam::TEingabe::KeinText) {
             FBegleiter.Melden(
                 rtl::Formatieren(u"Die Datei \"%s\" ist kein lesbarer Text.", {bezeichnung}));
             return false;
         }
-        bytes = {};
+        if (eingabe != gemeinsam::TEingabe::Ok) {
+            FBegleiter.Melden(gemeinsam::EingabeFehlermeldung(eingabe, name));
+            return false;
+        }
         if (art == TArt::VCard) {
             Aufnehmen(bezeichnung, vcard.Ende());
             return true;
@@ -131,6 +125,14 @@ class TImport {
             return false;
         }
         Aufnehmen(bezeichnung, tabelle.Kontakte);
+        if (tabelle.OffenesFeld) {
+            // What followed may have held contacts: they are in that one field now.
+            FBegleiter.Melden(rtl::Formatieren(
+                u"%s: ein Feld in Anführungszeichen endet nicht, der Rest der Datei steht darin "
+                u"(\"%s\")",
+                {bezeichnung, Sichtbar(*tabelle.OffenesFeld)}));
+            return false;
+        }
         return true;
     }
 
@@ -139,16 +141,18 @@ class TImport {
   private:
     void Aufnehmen(rtl::TextView datei, const std::vector<TKontakt>& kontakte) {
         for (const TKontakt& kontakt : kontakte) {
+            if (kontakt.Geburtstag.Befund == TBefund::OhneGeburtstag) {
+                ++FZaehler.OhneGeburtstag;
+                continue;
+            }
             const rtl::Text name = NameBereinigen(kontakt.Name);
-            const rtl::Text wert = Sichtbar(kontakt.Wert);
             auto melden = [&](std::int64_t& zaehler, rtl::TextView grund) {
                 ++zaehler;
-                FBegleiter.Melden(
-                    rtl::Formatieren(u"%s: %s: %s (\"%s\")", {datei, name, grund, wert}));
+                FBegleiter.Melden(rtl::Formatieren(u"%s: %s: %s (\"%s\")",
+                                                   {datei, name, grund, Sichtbar(kontakt.Wert)}));
             };
             switch (kontakt.Geburtstag.Befund) {
                 case TBefund::OhneGeburtstag:
-                    ++FZaehler.OhneGeburtstag;
                     continue;
                 case TBefund::OhneJahr:
                     melden(FZaehler.OhneJahr, u"Geburtstag ohne Jahr");
@@ -164,8 +168,8 @@ class TImport {
             }
             if (name.empty()) {
                 ++FZaehler.OhneName;
-                FBegleiter.Melden(
-                    rtl::Formatieren(u"%s: Kontakt ohne Namen (\"%s\")", {datei, wert}));
+                FBegleiter.Melden(rtl::Formatieren(u"%s: Kontakt ohne Namen (\"%s\")",
+                                                   {datei, Sichtbar(kontakt.Wert)}));
                 continue;
             }
             switch (FListe.Aufnehmen(name, kontakt.Geburtstag)) {
@@ -188,58 +192,63 @@ class TImport {
     TZaehler FZaehler;
 };
 
-// Loads the list to append to, if it exists; false after a message when it cannot be
-// appended to.
-bool ListeLaden(gemeinsam::TBegleiter& begleiter, rtl::TextView pfad, TZielliste& liste) {
+// The list to append to, as it was found.
+enum class TListenstand {
+    Neu,      // there is none yet
+    Geladen,  // it exists and was loaded
+    Fehler,   // it cannot be appended to; the message is out
+};
+
+TListenstand ListeLaden(gemeinsam::TBegleiter& begleiter, rtl::TextView pfad, TZielliste& liste) {
     const plattform::TPlattform& plattform = begleiter.GetPlattform();
-    if (!plattform.DateiExistiert(pfad)) return true;
+    if (!plattform.DateiExistiert(pfad)) return TListenstand::Neu;
     std::string bytes;
     const gemeinsam::TEingabe eingabe = gemeinsam::EingabeLesen(plattform, pfad, bytes);
     if (eingabe != gemeinsam::TEingabe::Ok) {
         begleiter.Melden(gemeinsam::EingabeFehlermeldung(eingabe, pfad));
-        return false;
+        return TListenstand::Fehler;
     }
     rtl::Text fehlerzeile;
     switch (liste.Laden(std::move(bytes), plattform.Ansi(), fehlerzeile)) {
         case TZielliste::TLaden::Ok:
-            return true;
+            return TListenstand::Geladen;
         case TZielliste::TLaden::Undekodierbar:
             begleiter.Melden(rtl::Formatieren(u"Die Liste \"%s\" ist kein lesbarer Text.", {pfad}));
-            return false;
+            break;
         case TZielliste::TLaden::Fehlerhaft:
             begleiter.Melden(rtl::Formatieren(
                 u"%s: %s", {pfad, app::FehlerhafterEintrag(Sichtbar(fehlerzeile))}));
-            return false;
+            break;
         case TZielliste::TLaden::MitNul:
             begleiter.Melden(rtl::Formatieren(
                 u"Die Liste \"%s\" enthält ein NUL-Zeichen; was dahinter steht, sähe geburtstag "
                 u"nicht.",
                 {pfad}));
-            return false;
+            break;
     }
-    return false;
+    return TListenstand::Fehler;
 }
 
 int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile& befehlszeile) {
     if (befehlszeile.GetOperanden().empty()) {
         return begleiter.Aufruffehler(u"Es wurde keine Datei angegeben.");
     }
-    const rtl::Text ziel = befehlszeile.Wert(Ausgabe).value_or(rtl::Text());
+    const rtl::Text ziel = befehlszeile.Wert(Ausgabe).value_or(rtl::Text(gemeinsam::Strich));
     const auto konvention = begleiter.GetPlattform().Textkonvention();
     TZielliste liste(konvention.Zeilenende, konvention.Utf8Marke);
-    const bool inDatei = !ziel.empty() && ziel != gemeinsam::Strich;
-    if (inDatei && !ListeLaden(begleiter, ziel, liste)) return app::ExitFehler;
+    const bool inDatei = ziel != gemeinsam::Strich;
+    const TListenstand stand = inDatei ? ListeLaden(begleiter, ziel, liste) : TListenstand::Neu;
+    if (stand == TListenstand::Fehler) return app::ExitFehler;
 
     TImport import(begleiter, liste);
     bool gelesen = true;
     for (const rtl::Text& datei : befehlszeile.GetOperanden()) gelesen &= import.Datei(datei);
 
     // A list that exists and gains nobody stays as it is.
-    const bool schreiben =
-        !inDatei || liste.NeueCount() > 0 || !begleiter.GetPlattform().DateiExistiert(ziel);
+    const bool schreiben = stand == TListenstand::Neu || liste.NeueCount() > 0;
     const bool geschrieben =
         !schreiben || gemeinsam::ErgebnisSchreiben(begleiter, ziel, liste.GetBytes());
-    begleiter.Melden(import.GetZaehler().Zusammenfassung());
+    begleiter.Melden(import.GetZaehler().Zusammenfassung(geschrieben));
     return gelesen && geschrieben && import.GetZaehler().AllesUebernommen() ? app::ExitOk
                                                                             : app::ExitFehler;
 }

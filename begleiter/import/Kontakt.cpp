@@ -52,6 +52,15 @@ TDatum DreiTeile(rtl::TextView wert, char16_t trenner, bool monatZuerst) {
 
 }  // namespace
 
+bool GleichOhneGross(rtl::TextView a, rtl::TextView b) {
+    auto gross = [](char16_t z) {
+        return z >= u'a' && z <= u'z' ? static_cast<char16_t>(z - 0x20) : z;
+    };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [&](char16_t x, char16_t y) { return gross(x) == gross(y); });
+}
+
 TDatum IsoDatumLesen(rtl::TextView wert) {
     wert = rtl::Trimmen(wert);
     if (wert.empty()) return {TBefund::OhneGeburtstag};

@@ -31,6 +31,10 @@ struct TKontakt {
     rtl::Text Wert;  // the birthday as it stood, for messages
 };
 
+// True when the texts are the same but for the case of ASCII letters, as names in exports
+// and vCard keywords are compared.
+bool GleichOhneGross(rtl::TextView a, rtl::TextView b);
+
 // ISO 8601 as vCards and Google write it: 1979-01-03, 19790103, either with a time after
 // 'T' (1979-01-03T00:00:00Z), and without a year --0103 or --01-03. Year 0000 stands for
 // "no year" with some exporters.

@@ -5,24 +5,12 @@
 #include <optional>
 
 #include "rtl/Kodierung.h"
+#include "rtl/Textquelle.h"
 #include "rtl/Zahl.h"
 
 namespace kontakte {
 
 namespace {
-
-char16_t Gross(char16_t z) {
-    return z >= u'a' && z <= u'z' ? static_cast<char16_t>(z - 0x20) : z;
-}
-
-// Compares ASCII letters without regard to case.
-bool Gleich(rtl::TextView a, rtl::TextView b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Gross(a[i]) != Gross(b[i])) return false;
-    }
-    return true;
-}
 
 // Calls `teil` with each part of text delimited by `trenner` outside double quotes, until it
 // returns true; true then.
@@ -53,8 +41,8 @@ struct TEigenschaft {
         TeileDurchgehen(Parameter, u';', [&](rtl::TextView parameter) {
             const std::size_t gleich = parameter.find(u'=');
             if (gleich == rtl::TextView::npos) {
-                if (Gleich(rtl::Trimmen(parameter), name)) ergebnis = parameter;
-            } else if (Gleich(rtl::Trimmen(parameter.substr(0, gleich)), name)) {
+                if (GleichOhneGross(rtl::Trimmen(parameter), name)) ergebnis = parameter;
+            } else if (GleichOhneGross(rtl::Trimmen(parameter.substr(0, gleich)), name)) {
                 rtl::TextView wert = rtl::Trimmen(parameter.substr(gleich + 1));
                 if (wert.size() >= 2 && wert.front() == u'"' && wert.back() == u'"') {
                     wert = wert.substr(1, wert.size() - 2);
@@ -69,7 +57,7 @@ struct TEigenschaft {
     bool QuotedPrintable() const {
         const std::optional<rtl::TextView> kodierung = Parameterwert(u"ENCODING");
         return Parameterwert(u"QUOTED-PRINTABLE") ||
-               (kodierung && Gleich(*kodierung, u"QUOTED-PRINTABLE"));
+               (kodierung && GleichOhneGross(*kodierung, u"QUOTED-PRINTABLE"));
     }
 };
 
@@ -102,33 +90,28 @@ bool WeichUmbrochen(rtl::TextView zeile) {
     return eigenschaft && eigenschaft->QuotedPrintable();
 }
 
-int HexWert(char16_t z) {
-    if (z >= u'0' && z <= u'9') return z - u'0';
-    if (z >= u'A' && z <= u'F') return z - u'A' + 10;
-    if (z >= u'a' && z <= u'f') return z - u'a' + 10;
-    return -1;
-}
-
 // A quoted-printable value as text: its bytes decoded by the CHARSET, where that is UTF-8 or
 // none and the bytes are valid UTF-8, else as Windows-1252 (which holds ISO-8859-1).
 rtl::Text QuotedPrintableDekodieren(rtl::TextView wert, std::optional<rtl::TextView> zeichensatz) {
+    using rtl::zahl::HexWert;
     std::string bytes;
+    std::size_t woertlich = 0;  // where the characters taken as they stand begin
     for (std::size_t i = 0; i < wert.size(); ++i) {
         if (wert[i] == u'=' && i + 2 < wert.size() && HexWert(wert[i + 1]) >= 0 &&
             HexWert(wert[i + 2]) >= 0) {
+            // Whole runs, so that a surrogate pair among them stays one character.
+            rtl::Utf8Kodieren(wert.substr(woertlich, i - woertlich), bytes);
             bytes += static_cast<char>(HexWert(wert[i + 1]) * 16 + HexWert(wert[i + 2]));
             i += 2;
-        } else {
-            rtl::Utf8Kodieren(wert.substr(i, 1), bytes);
+            woertlich = i + 1;
         }
     }
-    const bool utf8 = !zeichensatz || Gleich(*zeichensatz, u"UTF-8");
-    rtl::Text text;
-    if (utf8 && rtl::IstGueltigesUtf8(bytes)) {
-        rtl::Utf8Dekodieren(bytes, text);
-    } else {
-        rtl::Windows1252Dekodieren(bytes, text);
+    rtl::Utf8Kodieren(wert.substr(woertlich), bytes);
+    if (!zeichensatz || GleichOhneGross(*zeichensatz, u"UTF-8")) {
+        return rtl::Utf8OderAnsi(bytes, rtl::Windows1252());
     }
+    rtl::Text text;
+    rtl::Windows1252Dekodieren(bytes, text);
     return text;
 }
 
@@ -199,7 +182,7 @@ struct TKarte {
         HatBday = true;
         BdayWert = rtl::Trimmen(Rohwert(e));
         const std::optional<rtl::TextView> art = e.Parameterwert(u"VALUE");
-        BdayAlsText = art && Gleich(*art, u"text");
+        BdayAlsText = art && GleichOhneGross(*art, u"text");
         const std::optional<rtl::TextView> jahr = e.Parameterwert(u"X-APPLE-OMIT-YEAR");
         if (jahr) ApfelJahr = rtl::ZahlMitVorgabe(rtl::Trimmen(*jahr), -1);
     }
@@ -222,9 +205,9 @@ struct TKarte {
     }
 };
 
-bool IstBeginn(rtl::TextView zeile) {
-    const std::optional<TEigenschaft> e = EigenschaftLesen(zeile);
-    return e && Gleich(e->Name, u"BEGIN") && Gleich(rtl::Trimmen(e->Wert), u"VCARD");
+// BEGIN:VCARD or END:VCARD, for `art` "BEGIN" or "END".
+bool IstKartengrenze(const TEigenschaft& e, rtl::TextView art) {
+    return GleichOhneGross(e.Name, art) && GleichOhneGross(rtl::Trimmen(e.Wert), u"VCARD");
 }
 
 }  // namespace
@@ -232,24 +215,35 @@ bool IstBeginn(rtl::TextView zeile) {
 struct TVCardLeser::TZustand {
     std::vector<TKontakt> Kontakte;
     int Tiefe = 0;
+    bool NachAgent = false;  // the last property was an AGENT whose card follows (2.1)
     TKarte Karte;
-    rtl::Text Logisch;  // the content line so far, unfolded
-    bool Offen = false;
+    rtl::Text Logisch;  // the content line so far, unfolded; empty before the first
 
     void Verarbeiten(rtl::TextView zeile) {
         const std::optional<TEigenschaft> e = EigenschaftLesen(zeile);
         if (!e) return;
-        if (Gleich(e->Name, u"BEGIN") && Gleich(rtl::Trimmen(e->Wert), u"VCARD")) {
-            if (Tiefe++ == 0) Karte = {};
-        } else if (Gleich(e->Name, u"END") && Gleich(rtl::Trimmen(e->Wert), u"VCARD")) {
+        const bool eingebettet = NachAgent;
+        NachAgent = false;
+        if (IstKartengrenze(*e, u"BEGIN")) {
+            if (Tiefe > 0 && eingebettet) {
+                ++Tiefe;
+                return;
+            }
+            // A card begins; one still open has lost its END and counts as it stands.
+            if (Tiefe > 0) Kontakte.push_back(Karte.Kontakt());
+            Karte = {};
+            Tiefe = 1;
+        } else if (IstKartengrenze(*e, u"END")) {
             if (Tiefe > 0 && --Tiefe == 0) Kontakte.push_back(Karte.Kontakt());
+        } else if (GleichOhneGross(e->Name, u"AGENT")) {
+            NachAgent = rtl::IstLeer(e->Wert);
         } else if (Tiefe != 1) {
-            // Outside every card, or inside one embedded in another (AGENT of 2.1).
-        } else if (Gleich(e->Name, u"FN") && Karte.Fn.empty()) {
+            // Outside every card, or inside one embedded in another.
+        } else if (GleichOhneGross(e->Name, u"FN") && Karte.Fn.empty()) {
             Karte.Fn = Rohwert(*e);
-        } else if (Gleich(e->Name, u"N") && Karte.N.empty()) {
+        } else if (GleichOhneGross(e->Name, u"N") && Karte.N.empty()) {
             Karte.N = Rohwert(*e);
-        } else if (Gleich(e->Name, u"BDAY") && !Karte.HatBday) {
+        } else if (GleichOhneGross(e->Name, u"BDAY") && !Karte.HatBday) {
             Karte.BdaySetzen(*e);
         }
     }
@@ -260,7 +254,7 @@ TVCardLeser::~TVCardLeser() = default;
 
 void TVCardLeser::Zeile(rtl::TextView zeile) {
     TZustand& z = *FZustand;
-    if (z.Offen) {
+    if (!z.Logisch.empty()) {
         // A soft break of quoted-printable first: what follows it is part of the value, even
         // a leading blank.
         if (WeichUmbrochen(z.Logisch)) {
@@ -275,13 +269,12 @@ void TVCardLeser::Zeile(rtl::TextView zeile) {
         z.Verarbeiten(z.Logisch);
     }
     z.Logisch.assign(zeile);
-    z.Offen = !zeile.empty();
 }
 
 std::vector<TKontakt> TVCardLeser::Ende() {
     TZustand& z = *FZustand;
-    if (z.Offen) z.Verarbeiten(z.Logisch);
-    z.Offen = false;
+    if (!z.Logisch.empty()) z.Verarbeiten(z.Logisch);
+    z.Logisch.clear();
     // A last card whose END is missing still counts: nothing is dropped.
     if (z.Tiefe > 0) z.Kontakte.push_back(z.Karte.Kontakt());
     z.Tiefe = 0;
@@ -289,7 +282,8 @@ std::vector<TKontakt> TVCardLeser::Ende() {
 }
 
 bool IstVCard(rtl::TextView ersteZeile) {
-    return IstBeginn(rtl::Trimmen(ersteZeile));
+    const std::optional<TEigenschaft> e = EigenschaftLesen(rtl::Trimmen(ersteZeile));
+    return e && IstKartengrenze(*e, u"BEGIN");
 }
 
 std::vector<TKontakt> VCardLesen(std::span<const rtl::Text> zeilen) {

@@ -65,8 +65,8 @@ TZielliste::TLaden TZielliste::Laden(std::string bytes, const rtl::TAnsiKodierun
                                      rtl::Text& fehlerzeile) {
     bool fehlerhaft = false;
     rtl::Text name;
-    const std::optional<gemeinsam::TTextart> art =
-        gemeinsam::ZeilenLesen(bytes, ansi, [&](rtl::TextView zeile) {
+    const std::optional<rtl::TTextart> art =
+        rtl::ZeilenLesen(bytes, ansi, [&](rtl::TextView zeile) {
             if (rtl::IstLeer(zeile)) return true;
             TDatum datum;
             if (!EintragLesen(zeile, name, datum)) {

@@ -189,6 +189,38 @@ TEST(Eingabe, DateiOderStandardeingabe) {
               u"Die Standardeingabe konnte nicht gelesen werden.");
 }
 
+// The lines of a file or of standard input in pieces (a line across piece ends whole, UTF-16
+// split between its bytes), and no line of what cannot be read or decoded.
+TEST(Eingabe, ZeilenEinlesen) {
+    test::TFakePlattform plattform;
+    plattform.FDateien[u"a.vcf"] = "eins\r\n\r\nzwei";
+    plattform.FDateien[u"kaputt.vcf"] =
+        "\xFF\xFE"
+        "B";
+    plattform.FUnlesbar.insert(u"gesperrt.vcf");
+    plattform.FEingabe = std::string(
+        "\xFF\xFE"
+        "J\0\xF6\0r\0g\0\n\0v\0i\0e\0r\0",
+        20);
+    plattform.FEingabeStueck = 3;
+    auto lesen = [&plattform](rtl::TextView name, std::vector<rtl::Text>& zeilen) {
+        zeilen.clear();
+        return gemeinsam::ZeilenEinlesen(plattform, name, [&zeilen](rtl::TextView zeile) {
+            zeilen.emplace_back(zeile);
+            return true;
+        });
+    };
+    std::vector<rtl::Text> zeilen;
+    EXPECT_EQ(lesen(u"a.vcf", zeilen), gemeinsam::TEingabe::Ok);
+    EXPECT_EQ(zeilen, (std::vector<rtl::Text>{u"eins", u"zwei"}));
+    EXPECT_EQ(lesen(u"-", zeilen), gemeinsam::TEingabe::Ok);
+    EXPECT_EQ(zeilen, (std::vector<rtl::Text>{u"Jörg", u"vier"}));
+    EXPECT_EQ(lesen(u"kaputt.vcf", zeilen), gemeinsam::TEingabe::KeinText);
+    EXPECT_EQ(lesen(u"fehlt.vcf", zeilen), gemeinsam::TEingabe::Fehlt);
+    EXPECT_EQ(lesen(u"gesperrt.vcf", zeilen), gemeinsam::TEingabe::Unlesbar);
+    EXPECT_TRUE(zeilen.empty());
+}
+
 TEST(Eingabe, ZeilenWieDieListe) {
     const struct {
         std::string Bytes;
@@ -215,11 +247,10 @@ TEST(Eingabe, ZeilenWieDieListe) {
     };
     for (const auto& fall : faelle) {
         std::vector<Text> zeilen;
-        const auto art =
-            gemeinsam::ZeilenLesen(fall.Bytes, rtl::Windows1252(), [&](rtl::TextView z) {
-                zeilen.emplace_back(z);
-                return true;
-            });
+        const auto art = rtl::ZeilenLesen(fall.Bytes, rtl::Windows1252(), [&](rtl::TextView z) {
+            zeilen.emplace_back(z);
+            return true;
+        });
         ASSERT_EQ(art.has_value(), fall.Kodierung.has_value()) << fall.Bytes;
         if (!art) continue;
         EXPECT_EQ(art->Kodierung, *fall.Kodierung) << fall.Bytes;
@@ -234,7 +265,7 @@ TEST(Ausgabe, StandardausgabeOderDatei) {
     const gemeinsam::TProgrammangaben angaben{u"geburtstag-probe", u"", keine};
     gemeinsam::TBegleiter begleiter(plattform, angaben);
 
-    EXPECT_TRUE(gemeinsam::ErgebnisSchreiben(begleiter, u"", std::string_view("a\0b", 3)));
+    EXPECT_TRUE(gemeinsam::ErgebnisSchreiben(begleiter, u"-", std::string_view("a\0b", 3)));
     EXPECT_TRUE(gemeinsam::ErgebnisSchreiben(begleiter, u"-", "c"));
     EXPECT_EQ(plattform.FAusgabeBytes, std::string("a\0bc", 4));
 

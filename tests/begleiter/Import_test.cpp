@@ -153,6 +153,19 @@ TEST(Import, JederAusgelasseneKontaktWirdGenannt) {
               u"unlesbarem Datum, 1 ohne Namen, 1 in der Kodierung der Liste nicht darstellbar\n");
 }
 
+// A quoted field that never closes takes in the rest of the file: said, and status 1.
+TEST(Import, OffenesAnfuehrungszeichenWirdGemeldet) {
+    TLauf lauf;
+    lauf.Plattform.FDateien[u"offen.csv"] =
+        "Name,Birthday\nAnna,1980-01-02\n\"Ben,1981-01-01\nCem,1982-02-03\n";
+    EXPECT_EQ(lauf({u"offen.csv"}), app::ExitFehler);
+    EXPECT_EQ(lauf.Plattform.FAusgabeBytes, "Anna | 02.01.1980\n");
+    EXPECT_EQ(lauf.Plattform.FFehlerausgabe,
+              u"geburtstag-import: offen.csv: ein Feld in Anführungszeichen endet nicht, der "
+              u"Rest der Datei steht darin (\"Ben,1981-01-01\")\n"
+              u"geburtstag-import: 1 Geburtstag übernommen, 1 Kontakt ohne Geburtstag\n");
+}
+
 TEST(Import, FalscherAufruf) {
     TLauf lauf;
     EXPECT_EQ(lauf({}), app::ExitAufruffehler);
@@ -173,6 +186,9 @@ TEST(Import, SchreibfehlerDerListe) {
                   u"geburtstag-import: Die Datei \"neu.txt\" konnte nicht geschrieben werden "
                   u"(Fehlercode 28).\n"),
               Text::npos);
+    EXPECT_TRUE(lauf.Plattform.FFehlerausgabe.ends_with(
+        u"geburtstag-import: 2 Geburtstage nicht übernommen, 1 ohne Jahr, 1 Kontakt ohne "
+        u"Geburtstag\n"));
 }
 
 }  // namespace

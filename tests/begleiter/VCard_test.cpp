@@ -74,7 +74,8 @@ TEST(VCard, NameAusFnSonstAusN) {
 TEST(VCard, ZeilenUndKodierungen) {
     // Folded lines (also in the middle of a character's escape), groups, properties in any
     // case, quoted parameters with ':' and ';', vCard 2.1 quoted-printable with soft breaks
-    // and CHARSET, nested cards of 2.1 and text outside every card.
+    // and CHARSET (a character of two units among the escapes stays whole), nested cards of
+    // 2.1, a card whose END is missing before the next, and text outside every card.
     EXPECT_EQ(
         Lesen(u"Vorspann\n"
               u"begin:vcard\nversion:3.0\nfn:Anna\n  Bäcker\nitem1.BDAY:1979-\n 01-03\nend:vcard\n"
@@ -85,6 +86,9 @@ TEST(VCard, ZeilenUndKodierungen) {
               u"BDAY:1957-01-09\nEND:VCARD\n"
               u"BEGIN:VCARD\nVERSION:2.1\nFN:Chef\nAGENT:\nBEGIN:VCARD\nFN:Sekretär\n"
               u"BDAY:1990-05-05\nEND:VCARD\nBDAY:1960-06-06\nEND:VCARD\n"
+              u"BEGIN:VCARD\nFN:Vergessenes Ende\nBDAY:1980-02-02\n"
+              u"BEGIN:VCARD\nFN;ENCODING=QUOTED-PRINTABLE:M=C3=BCller \U0001F600\n"
+              u"BDAY:1981-03-03\nEND:VCARD\n"
               u"BEGIN:VCARD\nFN:Ohne Ende\nBDAY:2001-01-01\n"),
         (Erwartet{
             "Anna Bäcker = Ok 3.1.1979 (1979-01-03)",
@@ -92,6 +96,8 @@ TEST(VCard, ZeilenUndKodierungen) {
             "Jörg ßür = Ok 9.1.1957 (19570109)",
             "Jörg = Ok 9.1.1957 (1957-01-09)",
             "Chef = Ok 6.6.1960 (1960-06-06)",
+            "Vergessenes Ende = Ok 2.2.1980 (1980-02-02)",
+            "Müller \U0001F600 = Ok 3.3.1981 (1981-03-03)",
             "Ohne Ende = Ok 1.1.2001 (2001-01-01)",
         }));
 }
