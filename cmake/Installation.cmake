@@ -39,29 +39,9 @@ if(WIN32)
 
   set(CPACK_GENERATOR ZIP)
 else()
-  include(GNUInstallDirs)
-
-  # Debian wants man pages and the changelog compressed with gzip -9, and without a time stamp
-  # in the gzip header, so that the same sources give the same package.
-  find_program(GEBURTSTAG_GZIP gzip REQUIRED)
-  set(komprimiert)
-  function(geburtstag_gzip quelle ziel)
-    add_custom_command(
-      OUTPUT "${ziel}"
-      COMMAND sh -c "\"$0\" -9nc <\"$1\" >\"$2\"" "${GEBURTSTAG_GZIP}" "${quelle}" "${ziel}"
-      DEPENDS "${quelle}"
-      COMMENT "Compressing ${ziel}"
-      VERBATIM)
-    set(komprimiert ${komprimiert} "${ziel}" PARENT_SCOPE)
-  endfunction()
-
-  set(handbuch "${PROJECT_BINARY_DIR}/handbuch")
-  configure_file("${GEBURTSTAG_DOC}/geburtstag.1.in" "${handbuch}/en/geburtstag.1" @ONLY)
-  configure_file("${GEBURTSTAG_DOC}/geburtstag.de.1.in" "${handbuch}/de/geburtstag.1" @ONLY)
-  geburtstag_gzip("${handbuch}/en/geburtstag.1" "${handbuch}/en/geburtstag.1.gz")
-  geburtstag_gzip("${handbuch}/de/geburtstag.1" "${handbuch}/de/geburtstag.1.gz")
+  geburtstag_handbuch(geburtstag)
   geburtstag_gzip("${GEBURTSTAG_DOC}/changelog" "${PROJECT_BINARY_DIR}/changelog.gz")
-  add_custom_target(geburtstag_komprimiert ALL DEPENDS ${komprimiert})
+  add_custom_target(geburtstag_changelog ALL DEPENDS "${PROJECT_BINARY_DIR}/changelog.gz")
 
   # The changelog's newest entry is the version the package claims to be.
   file(STRINGS "${GEBURTSTAG_DOC}/changelog" neuester LIMIT_COUNT 1)
@@ -70,8 +50,6 @@ else()
   endif()
 
   install(TARGETS geburtstag RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-  install(FILES "${handbuch}/en/geburtstag.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
-  install(FILES "${handbuch}/de/geburtstag.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/de/man1")
   install(FILES "${GEBURTSTAG_DOC}/copyright" "${PROJECT_BINARY_DIR}/changelog.gz"
           DESTINATION "${CMAKE_INSTALL_DOCDIR}")
   # The list, and a systemd user timer with its service for a daily reminder.
