@@ -14,6 +14,9 @@ cmake --preset debug >/dev/null
 cmake --build --preset debug -j2 --target geburtstag geburtstag-import
 import=$PWD/build/debug/app/geburtstag-import
 geburtstag=$PWD/build/debug/app/geburtstag
+# The date is pinned by preloading libfaketime into geburtstag alone, as the end-to-end tests
+# do: the faketime wrapper fails now and then on a semaphore left behind in /dev/shm.
+libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
 
 ordner=$(mktemp -d)
 trap 'rm -rf "$ordner"' EXIT
@@ -30,7 +33,8 @@ for saat in 1 2 3; do
   [ "$(tail -n 1 "$ordner/meldungen.txt")" = "geburtstag-import: $(cat "$ordner/zusammenfassung.txt")" ] ||
     { echo "Saat $saat: $(tail -n 1 "$ordner/meldungen.txt")"; gut=0; }
   [ "$status" = "$(cat "$ordner/status.txt")" ] || { echo "Saat $saat: Status $status"; gut=0; }
-  LC_ALL=C.UTF-8 faketime '2025-04-02 12:00:00' "$geburtstag" "$ordner/liste.txt" 99 \
+  LC_ALL=C.UTF-8 LD_PRELOAD=$libfaketime FAKETIME='@2025-04-02 12:00:00' \
+    "$geburtstag" "$ordner/liste.txt" 99 \
     >"$ordner/bericht.txt" || { echo "Saat $saat: geburtstag: $(tail -n 1 "$ordner/bericht.txt")"; gut=0; }
   if [ $gut = 1 ]; then bestanden=$((bestanden + 1)); else fehler=$((fehler + 1)); fi
   rm -f "$ordner/liste.txt"
