@@ -12,7 +12,10 @@ wine_starten "$(mktemp -d)"
 
 cmake --preset windows
 cmake --build --preset windows -j 2
-ctest --preset windows -j 2 --timeout 120 </dev/null
+# Wine now and then ends a program at its start without a word (seen once in about 2 000 runs:
+# a unit test failed after 0.03 s with no output at all). A failed test is run once more, and
+# the log shows both runs; a test that fails twice fails the suite.
+ctest --preset windows -j 2 --timeout 120 --repeat until-pass:2 </dev/null
 # The console tests depend on Wine's console host and on timing between three processes: in CI
 # they must pass 20 runs in a row.
 if [ "${CI:-}" = true ]; then
