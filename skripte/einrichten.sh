@@ -6,10 +6,13 @@ was=${1:-test}
 
 als_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 
-pakete=(cmake ninja-build g++)
+# libsystemd-dev: sd-bus, through which geburtstag-erinnern reaches the notification service.
+pakete=(cmake ninja-build g++ pkg-config libsystemd-dev)
 if [ "$was" = test ]; then
   # libfaketime pins the date of the end-to-end runs, preloaded (its faketime wrapper is not used).
   pakete+=(libgtest-dev libgmock-dev libfaketime locales util-linux)
+  # A private session bus and the test notification service of geburtstag-erinnern.
+  pakete+=(dbus python3-dbus python3-gi)
 fi
 
 fehlend=()

@@ -25,6 +25,7 @@ class TBefehlszeile {
     struct TGesetzt {
         const TOption* Option;
         rtl::Text Wert;
+        std::size_t Operandenvor = 0;  // how many operands came before it
     };
 
     // True when the option (by its long name) was given.
@@ -51,6 +52,10 @@ struct TBefehlszeileAuswertung {
     TBefehlszeile Befehlszeile;
     std::optional<rtl::Text> Fehler;
 };
+
+// The value of an option that counts something: decimal digits only, `kleinste` to
+// `groesste`; nothing for any other text.
+std::optional<int> AnzahlLesen(rtl::TextView text, int kleinste, int groesste);
 
 // Reads the arguments (after the program name) for the options given; `optionen` must outlive
 // the result.

@@ -48,18 +48,6 @@ constexpr rtl::TextView Hilfe =
     u"\n"
     u"Beispiel: geburtstag-ics -e 3 -o geburtstage.ics geburtstage.txt\n";
 
-// The days of --erinnerung: decimal digits only, 0 to LaengsteErinnerung.
-std::optional<int> TageLesen(rtl::TextView text) {
-    if (text.empty() || text.size() > 3) return std::nullopt;
-    int tage = 0;
-    for (const char16_t z : text) {
-        if (z < u'0' || z > u'9') return std::nullopt;
-        tage = tage * 10 + (z - u'0');
-    }
-    if (tage > LaengsteErinnerung) return std::nullopt;
-    return tage;
-}
-
 rtl::Text AlsText(std::string_view bytes) {
     rtl::Text text;
     rtl::Utf8Dekodieren(bytes, text);
@@ -86,7 +74,7 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
 
     TKalenderangaben angaben;
     if (const std::optional<rtl::Text> tage = befehlszeile.Wert(Erinnerung.Lang)) {
-        angaben.Erinnerung = TageLesen(*tage);
+        angaben.Erinnerung = gemeinsam::AnzahlLesen(*tage, 0, LaengsteErinnerung);
         if (!angaben.Erinnerung) {
             return begleiter.Aufruffehler(
                 rtl::Formatieren(u"ungültige Anzahl Tage für --erinnerung: \"%s\" (0 bis %d)",

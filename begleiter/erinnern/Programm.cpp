@@ -1,0 +1,249 @@
+#include "Programm.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "Darstellung.h"
+#include "Termine.h"
+#include "Zustand.h"
+#include "app/Bericht.h"
+#include "app/Eintrag.h"
+#include "app/Programm.h"
+#include "begleiter/gemeinsam/Begleiter.h"
+#include "begleiter/gemeinsam/Eingabe.h"
+
+namespace erinnern {
+
+namespace {
+
+constexpr rtl::TextView Name = u"geburtstag-erinnern";
+constexpr gemeinsam::TOption Tage{u't', u"tage", true};
+constexpr gemeinsam::TOption Textausgabe{0, u"text"};
+constexpr gemeinsam::TOption Jsonausgabe{0, u"json"};
+constexpr gemeinsam::TOption Nachholen{u'n', u"nachholen"};
+constexpr std::array<gemeinsam::TOption, 4> Optionen{Tage, Textausgabe, Jsonausgabe, Nachholen};
+
+// The window of a list without -t, and its bounds: those of geburtstag.
+constexpr int Vorgabetage = 6;
+constexpr int WenigsteTage = 1;
+constexpr int MeisteTage = 99;
+
+// --nachholen looks back at most this many days.
+constexpr int LaengsteNachholung = 30;
+
+constexpr rtl::TextView Hilfe =
+    u"Aufruf: geburtstag-erinnern [OPTION]... [-t TAGE] LISTE...\n"
+    u"Erinnert an die Geburtstage von heute und den nächsten Tagen aus den\n"
+    u"Geburtstagslisten LISTE: als Benachrichtigung auf dem Desktop, sonst als Text.\n"
+    u"Hat niemand Geburtstag, bleibt es still. Ist LISTE \"-\", wird die\n"
+    u"Standardeingabe gelesen.\n"
+    u"\n"
+    u"  -t, --tage=TAGE     Geburtstage von heute und den nächsten TAGE-1 Tagen\n"
+    u"                      (1 bis 99, sonst 6); gilt für die Listen danach, bis\n"
+    u"                      zum nächsten -t, und für die Listen vor dem ersten -t\n"
+    u"      --text          die Erinnerung als Text ausgeben statt zu benachrichtigen\n"
+    u"      --json          die Geburtstage als JSON ausgeben (für Skripte)\n"
+    u"  -n, --nachholen     auch die Geburtstage der Tage seit der letzten Erinnerung\n"
+    u"                      zeigen (höchstens 30 Tage zurück); ein zweiter Lauf am\n"
+    u"                      selben Tag zeigt nichts mehr\n"
+    u"  -h, --help          diese Hilfe anzeigen und beenden\n"
+    u"      --version       die Version anzeigen und beenden\n"
+    u"\n"
+    u"Die Listen werden gelesen wie von geburtstag: je Zeile \"Name | TT.MM.JJJJ\",\n"
+    u"in UTF-8, UTF-16 oder Windows-1252. Die Geburtstage erscheinen nach Datum,\n"
+    u"dieselbe Person aus zwei Listen einmal. Ohne Sitzungsbus oder ohne\n"
+    u"Benachrichtigungsdienst (Textkonsole, ssh, cron) kommt die Erinnerung als Text.\n"
+    u"Eine fehlerhafte oder unlesbare Liste wird immer gemeldet.\n"
+    u"Den letzten Tag einer Erinnerung merkt sich --nachholen in der Datei\n"
+    u"geburtstag/erinnern unter $XDG_STATE_HOME (sonst ~/.local/state; unter\n"
+    u"Windows %LOCALAPPDATA%).\n"
+    u"\n"
+    u"Exit-Status: 0 erinnert (oder niemand hat Geburtstag), 1 eine Liste fehlt, ist\n"
+    u"unlesbar oder fehlerhaft, oder die Ausgabe oder der Zustand ließ sich nicht\n"
+    u"schreiben, 2 falscher Aufruf.\n"
+    u"\n"
+    u"Beispiel: geburtstag-erinnern --nachholen -t 3 familie.txt -t 14 freunde.txt\n";
+
+// How the reminder reaches the user.
+enum class TAusgabe { Benachrichtigung, Text, Json };
+
+// The window of every list: the -t before it, or the first -t where none comes before it.
+std::optional<std::vector<int>> FensterLesen(gemeinsam::TBegleiter& begleiter,
+                                             const gemeinsam::TBefehlszeile& befehlszeile,
+                                             int& status) {
+    const std::size_t anzahl = befehlszeile.GetOperanden().size();
+    std::vector<std::optional<int>> fenster(anzahl);
+    std::optional<int> erstes;
+    for (const gemeinsam::TBefehlszeile::TGesetzt& gesetzt : befehlszeile.GetOptionen()) {
+        if (gesetzt.Option->Lang != Tage.Lang) continue;
+        const std::optional<int> tage =
+            gemeinsam::AnzahlLesen(gesetzt.Wert, WenigsteTage, MeisteTage);
+        if (!tage) {
+            status = begleiter.Aufruffehler(
+                rtl::Formatieren(u"ungültige Anzahl Tage für --tage: \"%s\" (%d bis %d)",
+                                 {gesetzt.Wert, WenigsteTage, MeisteTage}));
+            return std::nullopt;
+        }
+        if (!erstes) erstes = tage;
+        for (std::size_t k = gesetzt.Operandenvor; k < anzahl; ++k) fenster[k] = tage;
+    }
+    std::vector<int> ergebnis;
+    for (const std::optional<int>& tage : fenster) {
+        ergebnis.push_back(tage.value_or(erstes.value_or(Vorgabetage)));
+    }
+    return ergebnis;
+}
+
+// What --nachholen knows before the lists are read.
+struct TNachholung {
+    rtl::Text Ordner;            // the state folder; empty when there is none
+    rtl::Text Datei;             // the state file in it
+    std::int32_t Zurueck = 0;    // days before today to catch up
+    bool HeuteErinnert = false;  // today's reminder was shown already
+};
+
+TNachholung NachholungLesen(gemeinsam::TBegleiter& begleiter, plattform::TSitzung& sitzung,
+                            rtl::Tagesnummer heute, int& status) {
+    TNachholung nachholung;
+    nachholung.Ordner = sitzung.Zustandsordner();
+    if (nachholung.Ordner.empty()) {
+        begleiter.Melden(u"Kein Zustandsordner bekannt; es wird nichts nachgeholt.");
+        status = app::ExitFehler;
+        return nachholung;
+    }
+    nachholung.Datei = nachholung.Ordner + rtl::Text(Zustandsname);
+    const plattform::TPlattform& plattform = begleiter.GetPlattform();
+    // Missing: the first run, with nothing to catch up.
+    if (!plattform.DateiExistiert(nachholung.Datei)) return nachholung;
+    std::string bytes;
+    std::optional<rtl::Tagesnummer> zuletzt;
+    if (plattform::DateiGanzLesen(plattform, nachholung.Datei, bytes) == plattform::TLesen::Ok) {
+        zuletzt = ZustandLesen(bytes);
+    }
+    if (!zuletzt) {
+        // A damaged state costs the catching up of one run, not the reminder; the file is
+        // written anew after it.
+        begleiter.Melden(rtl::Formatieren(
+            u"Der Zustand \"%s\" ist unlesbar; es wird nichts nachgeholt.", {nachholung.Datei}));
+        return nachholung;
+    }
+    nachholung.HeuteErinnert = *zuletzt == heute;
+    nachholung.Zurueck = NachzuholendeTage(*zuletzt, heute, LaengsteNachholung);
+    return nachholung;
+}
+
+// Reads one list into the birthdays; the message when it is missing, unreadable or faulty.
+std::optional<rtl::Text> ListeLesen(const plattform::TPlattform& plattform, rtl::TextView liste,
+                                    int tage, TTermine& termine) {
+    const std::size_t vorher = termine.Anzahl();
+    std::optional<rtl::Text> fehlerzeile;
+    const gemeinsam::TEingabe eingabe =
+        gemeinsam::ZeilenEinlesen(plattform, liste, [&](rtl::TextView zeile) {
+            if (rtl::IstLeer(zeile)) return true;
+            const std::optional<app::TEintragsteile<char16_t>> eintrag = app::EintragLesen(zeile);
+            if (!eintrag) {
+                fehlerzeile = rtl::Text(zeile);
+                return false;
+            }
+            termine.Hinzufuegen(eintrag->Name, eintrag->Tag, eintrag->Monat, eintrag->Jahr, tage,
+                                liste);
+            return true;
+        });
+    if (eingabe != gemeinsam::TEingabe::Ok) {
+        termine.Verwerfen(vorher);
+        return gemeinsam::EingabeFehlermeldung(eingabe, liste);
+    }
+    if (fehlerzeile) {
+        termine.Verwerfen(vorher);
+        return rtl::Formatieren(u"%s: %s", {liste, app::FehlerhafterEintrag(*fehlerzeile)});
+    }
+    return std::nullopt;
+}
+
+int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile& befehlszeile,
+               plattform::TSitzung& sitzung) {
+    if (befehlszeile.Hat(Textausgabe.Lang) && befehlszeile.Hat(Jsonausgabe.Lang)) {
+        return begleiter.Aufruffehler(u"--text und --json schließen einander aus");
+    }
+    const std::vector<rtl::Text>& listen = befehlszeile.GetOperanden();
+    if (listen.empty()) return begleiter.Aufruffehler(u"keine Liste angegeben");
+    int status = app::ExitOk;
+    const std::optional<std::vector<int>> fenster = FensterLesen(begleiter, befehlszeile, status);
+    if (!fenster) return status;
+    const TAusgabe ausgabe = befehlszeile.Hat(Jsonausgabe.Lang)   ? TAusgabe::Json
+                             : befehlszeile.Hat(Textausgabe.Lang) ? TAusgabe::Text
+                                                                  : TAusgabe::Benachrichtigung;
+
+    plattform::TPlattform& plattform = begleiter.GetPlattform();
+    const rtl::Tagesnummer heute = rtl::TagesnummerAus(plattform.Heute());
+    const bool nachholen = befehlszeile.Hat(Nachholen.Lang);
+    TNachholung nachholung;
+    if (nachholen) nachholung = NachholungLesen(begleiter, sitzung, heute, status);
+
+    TTermine termine(heute, nachholung.Zurueck);
+    std::vector<rtl::Text> fehler;
+    for (std::size_t k = 0; k < listen.size(); ++k) {
+        if (std::optional<rtl::Text> meldung =
+                ListeLesen(plattform, listen[k], (*fenster)[k], termine)) {
+            begleiter.Melden(*meldung);
+            fehler.push_back(std::move(*meldung));
+        }
+    }
+    // A faulty list is never silent: on the desktop it is shown where the reminder would be.
+    if (!fehler.empty()) {
+        status = app::ExitFehler;
+        if (ausgabe == TAusgabe::Benachrichtigung) {
+            sitzung.Benachrichtigen(fehler.size() == 1 ? u"Geburtstagsliste fehlerhaft"
+                                                       : u"Geburtstagslisten fehlerhaft",
+                                    fehler);
+        }
+    }
+
+    // Once a day: what today's reminder showed is not shown again.
+    const std::vector<TTermin> faellig =
+        nachholung.HeuteErinnert ? std::vector<TTermin>{} : termine.Sortiert();
+    if (ausgabe == TAusgabe::Json) {
+        plattform.BytesSchreiben(Json(faellig, heute));
+    } else if (!faellig.empty()) {
+        const rtl::Text titel = Titel(faellig, heute, termine.GetTage());
+        std::vector<rtl::Text> zeilen;
+        for (const TTermin& termin : faellig) zeilen.push_back(Zeile(termin, heute));
+        // Where no notification can be shown, the reminder is printed rather than lost.
+        if (ausgabe == TAusgabe::Text || !sitzung.Benachrichtigen(titel, zeilen)) {
+            rtl::Text text = titel + u"\n";
+            for (const rtl::Text& zeile : zeilen) text += u"  " + zeile + u"\n";
+            begleiter.TextAusgeben(text);
+        }
+    }
+    // The day counts as reminded only once everything shown has gone out.
+    plattform.Leeren();
+
+    if (nachholen && fehler.empty() && !nachholung.Datei.empty() && !nachholung.HeuteErinnert) {
+        int fehlercode = sitzung.OrdnerAnlegen(nachholung.Ordner);
+        if (fehlercode == 0) {
+            fehlercode = plattform.DateiErsetzen(nachholung.Datei, ZustandSchreiben(heute));
+        }
+        if (fehlercode != 0) {
+            begleiter.Melden(
+                rtl::Formatieren(u"Der Zustand \"%s\" konnte nicht geschrieben werden "
+                                 u"(Fehlercode %d).",
+                                 {nachholung.Datei, fehlercode}));
+            status = app::ExitFehler;
+        }
+    }
+    return status;
+}
+
+}  // namespace
+
+int Starten(plattform::TPlattform& plattform, plattform::TSitzung& sitzung) {
+    const gemeinsam::TProgrammangaben angaben{Name, Hilfe, Optionen};
+    return gemeinsam::Starten(
+        plattform, angaben,
+        [&sitzung](gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile& befehlszeile) {
+            return Ausfuehren(begleiter, befehlszeile, sitzung);
+        });
+}
+
+}  // namespace erinnern
