@@ -23,8 +23,8 @@ class TSitzung {
     virtual bool Benachrichtigen(rtl::TextView titel, std::span<const rtl::Text> zeilen) = 0;
 
     // The folder for this program family's state ("geburtstag" under $XDG_STATE_HOME, else
-    // ~/.local/state, on Windows under %LOCALAPPDATA%), or empty when the environment names
-    // none. The folder itself may not exist yet.
+    // ~/.local/state, on Windows under %LOCALAPPDATA%), ending with the path separator, or
+    // empty when the environment names none. The folder itself may not exist yet.
     virtual rtl::Text Zustandsordner() const = 0;
 
     // Creates the folder and those above it that are missing. Returns 0, or the system's

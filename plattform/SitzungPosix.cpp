@@ -137,7 +137,7 @@ class TSitzungPosix final : public TSitzung {
             return {};
         }
         if (!ordner.ends_with('/')) ordner += '/';
-        ordner += "geburtstag";
+        ordner += "geburtstag/";
         return rtl::Utf8OderAnsi(ordner, rtl::Windows1252());
     }
 

@@ -132,7 +132,7 @@ class TSitzungWindows final : public TSitzung {
         if (laenge == 0 || laenge > MAX_PATH) return {};
         rtl::Text pfad(reinterpret_cast<const char16_t*>(ordner), laenge);
         if (!pfad.ends_with(u'\\') && !pfad.ends_with(u'/')) pfad += u'\\';
-        pfad += u"geburtstag";
+        pfad += u"geburtstag\\";
         return pfad;
     }
 
