@@ -1,10 +1,10 @@
 // The session on Windows: a balloon in the notification area (Shell_NotifyIconW with NIF_INFO,
 // which needs neither a registration nor an installer), a message box where the shell has no
 // notification area; the state under %LOCALAPPDATA%.
-#define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h needs what windows.h declares.
+#include <shellapi.h>
 
 #include <algorithm>
 
@@ -32,7 +32,7 @@ constexpr UINT_PTR Zeitgeber = 1;
 template <std::size_t N>
 void Eintragen(wchar_t (&feld)[N], rtl::TextView text) {
     std::size_t laenge = std::min(text.size(), N - 1);
-    std::copy_n(Breit(text.data()), laenge, feld);
+    for (std::size_t i = 0; i < laenge; ++i) feld[i] = static_cast<wchar_t>(text[i]);
     if (laenge < text.size()) {
         // A surrogate pair is not cut in two.
         if (laenge >= 2 && text[laenge - 2] >= 0xD800 && text[laenge - 2] <= 0xDBFF) --laenge;
@@ -92,7 +92,8 @@ bool SprechblaseZeigen(rtl::TextView titel, const rtl::Text& text) {
     symbol.uCallbackMessage = Symbolnachricht;
     // The program's own icon where it has one, the system's information icon otherwise.
     symbol.hIcon = ::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-    if (symbol.hIcon == nullptr) symbol.hIcon = ::LoadIconW(nullptr, IDI_INFORMATION);
+    // IDI_INFORMATION, in the form the wide function takes.
+    if (symbol.hIcon == nullptr) symbol.hIcon = ::LoadIconW(nullptr, MAKEINTRESOURCEW(32516));
     Eintragen(symbol.szTip, u"geburtstag");
     Eintragen(symbol.szInfoTitle, titel);
     Eintragen(symbol.szInfo, text);
@@ -122,8 +123,10 @@ class TSitzungWindows final : public TSitzung {
         // Without a notification area (a shell that has none, a service session), a message
         // box says the same; it waits for the user.
         const rtl::Text titelz(titel);
+        // Only the answer of a box that was there counts: where none can be shown the call
+        // fails with 0 (Windows) or -1 (Wine without a display).
         return ::MessageBoxW(nullptr, Breit(text.c_str()), Breit(titelz.c_str()),
-                             MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND) != 0;
+                             MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND) == IDOK;
     }
 
     rtl::Text Zustandsordner() const override {
