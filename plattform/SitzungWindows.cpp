@@ -22,10 +22,10 @@ const wchar_t* Breit(const char16_t* text) {
 // The message the notification area sends to the window about the icon and its balloon.
 constexpr UINT Symbolnachricht = WM_APP + 1;
 
-// The longest the program waits for the balloon to go, in milliseconds: the shell reports it
-// when it times out or is clicked away, but a shell that never does must not keep the
-// program alive for ever.
-constexpr UINT LaengsteAnzeige = 60'000;
+// The longest the program waits for the balloon to go, in milliseconds: the longest time
+// Windows shows a balloon. The shell reports earlier when it times out or is clicked away; a
+// shell that never does (Wine's) must not keep the program alive for ever.
+constexpr UINT LaengsteAnzeige = 30'000;
 constexpr UINT_PTR Zeitgeber = 1;
 
 // Copies text into a fixed field of the API, cut with "…" where it is too long.

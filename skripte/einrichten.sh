@@ -13,6 +13,8 @@ if [ "$was" = test ]; then
   pakete+=(libgtest-dev libgmock-dev libfaketime locales util-linux)
   # A private session bus and the test notification service of geburtstag-erinnern.
   pakete+=(dbus python3-dbus python3-gi)
+  # Checks the autostart entry that the package ships.
+  pakete+=(desktop-file-utils)
 fi
 
 fehlend=()
