@@ -3,7 +3,7 @@
 # it, checks what a user needs is in it (the program, the starter, the example list in UTF-8
 # with a byte-order mark and CR LF, LIESMICH.txt), unpacks it into a Wine folder whose name
 # holds spaces and parentheses, and runs the program, the starter and the log-on line of
-# LIESMICH.txt from there. Runs as root, without standard input.
+# LIESMICH.txt from there; and the reminder's starters, which put it into the Startup folder. Runs as root, without standard input.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exec </dev/null
@@ -41,14 +41,16 @@ ordner_liste=("$ziel"/*/)
 [ ${#ordner_liste[@]} = 1 ] || scheitern "the ZIP does not hold one folder"
 ordner=${ordner_liste[0]%/}
 windows="C:\\Meine Programme (Test)\\${ordner##*/}"
-for datei in geburtstag.exe 'Geburtstage anzeigen.cmd' geburtstage.txt LIESMICH.txt; do
+for datei in geburtstag.exe 'Geburtstage anzeigen.cmd' geburtstage.txt LIESMICH.txt \
+    geburtstag-erinnern.exe 'Erinnerung einrichten.cmd' 'Erinnerung entfernen.cmd'; do
     [ -s "$ordner/$datei" ] || scheitern "$datei is missing"
 done
 for datei in geburtstage.txt LIESMICH.txt; do
     [ "$(head -c 3 "$ordner/$datei" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
         scheitern "$datei has no UTF-8 byte-order mark"
 done
-for datei in geburtstage.txt LIESMICH.txt 'Geburtstage anzeigen.cmd'; do
+for datei in geburtstage.txt LIESMICH.txt 'Geburtstage anzeigen.cmd' \
+    'Erinnerung einrichten.cmd' 'Erinnerung entfernen.cmd'; do
     [ "$(grep -c $'\r$' "$ordner/$datei")" = "$(wc -l <"$ordner/$datei")" ] ||
         scheitern "$datei does not end every line with CR LF"
     iconv -f UTF-8 -t UTF-16 <"$ordner/$datei" >/dev/null || scheitern "$datei is not UTF-8"
@@ -96,5 +98,26 @@ aufgabe=${windows//\\/\\\\}
 erwartet_spur="L\"/tr\" L\"\\\"$aufgabe\\\\Geburtstage anzeigen.cmd\\\"\""
 grep -qF "L\"/sc\" L\"onlogon\"" <<<"$spur" && grep -qF "$erwartet_spur" <<<"$spur" ||
     scheitern "schtasks received: $spur (expected $erwartet_spur)"
+
+echo "-- Die Erinnerung im Autostart-Ordner: einrichten, starten, entfernen"
+# Wine has no PowerShell: the starter takes its other way, the Windows Script Host. The
+# shortcut is read back the same way, and its command run as the log-on would run it; without
+# a display the reminder comes as text.
+autostart="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Startup"
+[ -z "$(find "${autostart%/*}" -iname Geburtstagserinnerung.lnk)" ] || scheitern "a shortcut is there before"
+verknuepfung='C:\users\'"$(id -un)"'\AppData\Roaming\Microsoft\Windows\Start Menu\Programs\Startup\Geburtstagserinnerung.lnk'
+ausgabe=$(echo | starten "$windows\\Erinnerung einrichten.cmd") || scheitern "Erinnerung einrichten.cmd: $ausgabe"
+printf '%s\r\n' 'Set v = CreateObject("WScript.Shell").CreateShortcut(WScript.Arguments(0))' \
+    'WScript.Echo v.TargetPath' 'WScript.Echo v.Arguments' >"$ordner/lesen.vbs"
+verweis=$(starten cscript //nologo "$windows\\lesen.vbs" "$verknuepfung")
+[ "$verweis" = "$(printf '%s\n' "$windows\\geburtstag-erinnern.exe" \
+    "--nachholen \"$windows\\geburtstage.txt\"")" ] || scheitern "the shortcut says: $verweis"
+ausgabe=$(starten "$windows\\geburtstag-erinnern.exe" --nachholen "$windows\\geburtstage.txt") ||
+    scheitern "the shortcut's command failed: $ausgabe"
+grep -qxF '  Renée Dupont: heute, 19 Jahre' <<<"$ausgabe" || scheitern "the reminder showed: $ausgabe"
+ausgabe=$(echo | starten "$windows\\Erinnerung entfernen.cmd") || scheitern "Erinnerung entfernen.cmd: $ausgabe"
+# Wine's folder is "StartUp"; Windows names are of any case.
+[ -z "$(find "${autostart%/*}" -iname Geburtstagserinnerung.lnk)" ] ||
+    scheitern "the shortcut is still there"
 
 echo "stufe-zip: ${zip##*/} in Ordnung ($((SECONDS - start)) s)"
