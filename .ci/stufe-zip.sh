@@ -101,23 +101,42 @@ grep -qF "L\"/sc\" L\"onlogon\"" <<<"$spur" && grep -qF "$erwartet_spur" <<<"$sp
 
 echo "-- Die Erinnerung im Autostart-Ordner: einrichten, starten, entfernen"
 # Wine has no PowerShell: the starter takes its other way, the Windows Script Host. The
-# shortcut is read back the same way, and its command run as the log-on would run it; without
-# a display the reminder comes as text.
-autostart="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Startup"
-[ -z "$(find "${autostart%/*}" -iname Geburtstagserinnerung.lnk)" ] || scheitern "a shortcut is there before"
-verknuepfung='C:\users\'"$(id -un)"'\AppData\Roaming\Microsoft\Windows\Start Menu\Programs\Startup\Geburtstagserinnerung.lnk'
+# shortcut is read back from its bytes (MS-SHLLINK: the target in LinkInfo, the arguments in
+# StringData), and its command run as the log-on would run it; without a display the reminder
+# comes as text.
+autostart="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+[ -z "$(find "$autostart" -iname Geburtstagserinnerung.lnk)" ] || scheitern "a shortcut is there before"
 ausgabe=$(echo | starten "$windows\\Erinnerung einrichten.cmd") || scheitern "Erinnerung einrichten.cmd: $ausgabe"
-printf '%s\r\n' 'Set v = CreateObject("WScript.Shell").CreateShortcut(WScript.Arguments(0))' \
-    'WScript.Echo v.TargetPath' 'WScript.Echo v.Arguments' >"$ordner/lesen.vbs"
-verweis=$(starten cscript //nologo "$windows\\lesen.vbs" "$verknuepfung")
+lnk=$(find "$autostart" -ipath '*/startup/Geburtstagserinnerung.lnk')
+[ -n "$lnk" ] || scheitern "no shortcut in the Startup folder: $ausgabe"
+verweis=$(python3 - "$lnk" <<'PY'
+import struct, sys
+b = open(sys.argv[1], "rb").read()
+flags, p, ziel, texte = struct.unpack_from("<I", b, 20)[0], 76, "", []
+if flags & 0x1:  # HasLinkTargetIDList
+    p += 2 + struct.unpack_from("<H", b, p)[0]
+if flags & 0x2:  # HasLinkInfo: LocalBasePath and CommonPathSuffix
+    groesse, _, info, _, basis, _, suffix = struct.unpack_from("<7I", b, p)
+    if info & 1:
+        for o in (basis, suffix):
+            ziel += b[p + o:b.index(b"\0", p + o)].decode("cp1252")
+    p += groesse
+for bit in (0x4, 0x8, 0x10, 0x20):  # name, relative path, working folder, arguments
+    if flags & bit:
+        n = struct.unpack_from("<H", b, p)[0]
+        texte.append(b[p + 2:p + 2 + 2 * n].decode("utf-16-le").rstrip("\0"))
+        p += 2 + 2 * n
+print(ziel)
+print(texte[-1] if flags & 0x20 else "")
+PY
+)
 [ "$verweis" = "$(printf '%s\n' "$windows\\geburtstag-erinnern.exe" \
     "--nachholen \"$windows\\geburtstage.txt\"")" ] || scheitern "the shortcut says: $verweis"
 ausgabe=$(starten "$windows\\geburtstag-erinnern.exe" --nachholen "$windows\\geburtstage.txt") ||
     scheitern "the shortcut's command failed: $ausgabe"
 grep -qxF '  Renée Dupont: heute, 19 Jahre' <<<"$ausgabe" || scheitern "the reminder showed: $ausgabe"
 ausgabe=$(echo | starten "$windows\\Erinnerung entfernen.cmd") || scheitern "Erinnerung entfernen.cmd: $ausgabe"
-# Wine's folder is "StartUp"; Windows names are of any case.
-[ -z "$(find "${autostart%/*}" -iname Geburtstagserinnerung.lnk)" ] ||
+[ -z "$(find "$autostart" -iname Geburtstagserinnerung.lnk)" ] ||
     scheitern "the shortcut is still there"
 
 echo "stufe-zip: ${zip##*/} in Ordnung ($((SECONDS - start)) s)"
