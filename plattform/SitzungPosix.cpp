@@ -10,7 +10,6 @@
 
 #include "Sitzung.h"
 #include "rtl/Kodierung.h"
-#include "rtl/Textquelle.h"
 
 namespace plattform {
 

@@ -7,11 +7,11 @@
 #include "Darstellung.h"
 #include "Termine.h"
 #include "Zustand.h"
-#include "app/Bericht.h"
-#include "app/Eintrag.h"
-#include "app/Programm.h"
 #include "begleiter/gemeinsam/Begleiter.h"
 #include "begleiter/gemeinsam/Eingabe.h"
+#include "liste/Eintrag.h"
+#include "liste/Exitstatus.h"
+#include "liste/Meldung.h"
 
 namespace erinnern {
 
@@ -109,7 +109,7 @@ TNachholung NachholungLesen(gemeinsam::TBegleiter& begleiter, plattform::TSitzun
     nachholung.Ordner = sitzung.Zustandsordner();
     if (nachholung.Ordner.empty()) {
         begleiter.Melden(u"Kein Zustandsordner bekannt; es wird nichts nachgeholt.");
-        status = app::ExitFehler;
+        status = liste::ExitFehler;
         return nachholung;
     }
     nachholung.Datei = nachholung.Ordner + rtl::Text(Zustandsname);
@@ -141,7 +141,8 @@ std::optional<rtl::Text> ListeLesen(const plattform::TPlattform& plattform, rtl:
     const gemeinsam::TEingabe eingabe =
         gemeinsam::ZeilenEinlesen(plattform, liste, [&](rtl::TextView zeile) {
             if (rtl::IstLeer(zeile)) return true;
-            const std::optional<app::TEintragsteile<char16_t>> eintrag = app::EintragLesen(zeile);
+            const std::optional<liste::TEintragsteile<char16_t>> eintrag =
+                liste::EintragLesen(zeile);
             if (!eintrag) {
                 fehlerzeile = rtl::Text(zeile);
                 return false;
@@ -156,7 +157,7 @@ std::optional<rtl::Text> ListeLesen(const plattform::TPlattform& plattform, rtl:
     }
     if (fehlerzeile) {
         termine.Verwerfen(vorher);
-        return rtl::Formatieren(u"%s: %s", {liste, app::FehlerhafterEintrag(*fehlerzeile)});
+        return rtl::Formatieren(u"%s: %s", {liste, liste::FehlerhafterEintrag(*fehlerzeile)});
     }
     return std::nullopt;
 }
@@ -168,7 +169,7 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
     }
     const std::vector<rtl::Text>& listen = befehlszeile.GetOperanden();
     if (listen.empty()) return begleiter.Aufruffehler(u"keine Liste angegeben");
-    int status = app::ExitOk;
+    int status = liste::ExitOk;
     const std::optional<std::vector<int>> fenster = FensterLesen(begleiter, befehlszeile, status);
     if (!fenster) return status;
     const TAusgabe ausgabe = befehlszeile.Hat(Jsonausgabe.Lang)   ? TAusgabe::Json
@@ -192,7 +193,7 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
     }
     // A faulty list is never silent: on the desktop it is shown where the reminder would be.
     if (!fehler.empty()) {
-        status = app::ExitFehler;
+        status = liste::ExitFehler;
         if (ausgabe == TAusgabe::Benachrichtigung) {
             sitzung.Benachrichtigen(fehler.size() == 1 ? u"Geburtstagsliste fehlerhaft"
                                                        : u"Geburtstagslisten fehlerhaft",
@@ -229,7 +230,7 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
                 rtl::Formatieren(u"Der Zustand \"%s\" konnte nicht geschrieben werden "
                                  u"(Fehlercode %d).",
                                  {nachholung.Datei, fehlercode}));
-            status = app::ExitFehler;
+            status = liste::ExitFehler;
         }
     }
     return status;

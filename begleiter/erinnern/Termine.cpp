@@ -4,7 +4,7 @@
 #include <set>
 #include <tuple>
 
-#include "app/Eintrag.h"
+#include "liste/Datumsregeln.h"
 
 namespace erinnern {
 
@@ -12,12 +12,12 @@ void TTermine::Hinzufuegen(rtl::TextView name, std::int32_t tag, std::int32_t mo
                            std::optional<std::int32_t> jahr, std::int32_t tage,
                            rtl::TextView liste) {
     FTage = std::max(FTage, tage);
-    // One window from the first day caught up to the last of this list's own: the rule of
-    // geburtstag, which knows the next birthday on or after the day the window begins.
-    const app::THeute fenster(FHeute - FZurueck, FZurueck + tage);
-    const rtl::Tagesnummer geburtstag =
-        fenster.NaechsterGeburtstag(static_cast<unsigned>(monat), static_cast<unsigned>(tag));
-    if (!fenster.ImFenster(geburtstag)) return;
+    // One window from the first day caught up to the last of this list's own, by the rules
+    // every program shares: the next birthday on or after the day the window begins.
+    const rtl::Tagesnummer anfang = FHeute - FZurueck;
+    const rtl::Tagesnummer geburtstag = liste::NaechsterGeburtstag(
+        anfang, static_cast<unsigned>(monat), static_cast<unsigned>(tag));
+    if (!liste::ImFenster(anfang, liste::FensterEnde(FHeute, tage), geburtstag)) return;
     FTermine.push_back({rtl::Text(name), geburtstag, tag, monat, jahr, liste});
 }
 
@@ -42,7 +42,7 @@ std::vector<TTermin> TTermine::Sortiert() const {
 
 std::optional<std::int32_t> Alter(const TTermin& termin) {
     if (!termin.Geburtsjahr) return std::nullopt;
-    return static_cast<std::int32_t>(rtl::DatumAus(termin.Tag).year()) - *termin.Geburtsjahr;
+    return liste::AlterAm(termin.Tag, *termin.Geburtsjahr);
 }
 
 }  // namespace erinnern

@@ -1,6 +1,6 @@
 // geburtstag-erinnern: shows the birthdays due today and in the next days.
 #include "Programm.h"
-#include "app/Programm.h"
+#include "liste/Exitstatus.h"
 
 int main(int argc, char** argv) {
     try {
@@ -10,6 +10,6 @@ int main(int argc, char** argv) {
         return erinnern::Starten(*plattform, *sitzung);
     } catch (...) {
         // Only reached when the platform cannot even be set up; there is nothing to print on.
-        return app::ExitFehler;
+        return liste::ExitFehler;
     }
 }

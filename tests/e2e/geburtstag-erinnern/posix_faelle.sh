@@ -7,8 +7,8 @@
 if [ -z "${E2E_SITZUNGSBUS:-}" ]; then
     E2E_SITZUNGSBUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
-source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/../begleiter/e2e_lib.sh"
+source "$(dirname "$0")/../lib.sh"
+source "$(dirname "$0")/../begleiter_lib.sh"
 hier=$(cd "$(dirname "$0")" && pwd)
 
 erinnern=$(begleiter_pfad geburtstag-erinnern)

@@ -1,8 +1,8 @@
 # geburtstag-erinnern.exe under Wine without a display: there is no notification area and no
 # message box can open, so every reminder takes the last way, the text on standard output;
 # the exit statuses, --text, --json and catching up are those of every system.
-source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/../begleiter/e2e_lib.sh"
+source "$(dirname "$0")/../lib.sh"
+source "$(dirname "$0")/../begleiter_lib.sh"
 
 erinnern=$(begleiter_pfad geburtstag-erinnern)
 : >"$E2E_ORDNER/leer"

@@ -1,13 +1,12 @@
 // geburtstag-erinnern on the in-memory platform and session: which birthdays are due, in
 // which order, what the notification and the text say, the JSON, catching up and its state,
 // and the exit status.
+#include "begleiter/erinnern/Programm.h"
+
 #include <gtest/gtest.h>
 
-#include "begleiter/erinnern/Darstellung.h"
-#include "begleiter/erinnern/Programm.h"
-#include "begleiter/erinnern/Zustand.h"
 #include "tests/FakePlattform.h"
-#include "tests/begleiter/Hilfen.h"
+#include "tests/Hilfen.h"
 
 namespace {
 
@@ -69,7 +68,7 @@ struct TLauf {
     }
 };
 
-TEST(Erinnern, EinePersonHeuteUndMehrereNachDatum) {
+TEST(Programm, EinePersonHeuteUndMehrereNachDatum) {
     TLauf lauf(2026y / December / 17d);
     lauf.Plattform.FDateien[u"liste.txt"] = "Anna Bäcker | 17.12.1979\n";
     lauf.Starten({u"liste.txt"});
@@ -92,7 +91,7 @@ TEST(Erinnern, EinePersonHeuteUndMehrereNachDatum) {
     EXPECT_EQ(lauf.Titel(), "Heute hat Anna Geburtstag (47)");
 }
 
-TEST(Erinnern, JahresendeUndNeunundzwanzigsterFebruar) {
+TEST(Programm, JahresendeUndNeunundzwanzigsterFebruar) {
     TLauf ende(2026y / December / 27d);
     ende.Plattform.FDateien[u"liste.txt"] =
         "Neujahr | 01.01.2000\nSilvester | 31.12.1999\nZu spät | 02.01.2000\n";
@@ -106,7 +105,7 @@ TEST(Erinnern, JahresendeUndNeunundzwanzigsterFebruar) {
     EXPECT_EQ(schalt.Titel(), "Heute hat Leo Geburtstag (27)");
 }
 
-TEST(Erinnern, NiemandFaelligIstStill) {
+TEST(Programm, NiemandFaelligIstStill) {
     TLauf lauf(2026y / June / 1d);
     lauf.Plattform.FDateien[u"liste.txt"] = "Anna | 17.12.1979\n\n";
     for (const auto& argumente :
@@ -122,7 +121,7 @@ TEST(Erinnern, NiemandFaelligIstStill) {
     EXPECT_EQ(lauf.Plattform.FAusgabeBytes, "[]\n");
 }
 
-TEST(Erinnern, OhneDienstUndMitTextAlsText) {
+TEST(Programm, OhneDienstUndMitTextAlsText) {
     TLauf lauf(2026y / December / 17d);
     lauf.Plattform.FDateien[u"liste.txt"] = "Anna | 17.12.1979\nLeo | 19.12.2000\n";
     const std::string text =
@@ -138,7 +137,7 @@ TEST(Erinnern, OhneDienstUndMitTextAlsText) {
     EXPECT_EQ(lauf.Text(), text);
 }
 
-TEST(Erinnern, FehlerhafteListeNieStill) {
+TEST(Programm, FehlerhafteListeNieStill) {
     TLauf lauf(2026y / June / 1d);
     lauf.Plattform.FDateien[u"gut.txt"] = "Anna | 02.06.1979\n";
     lauf.Plattform.FDateien[u"falsch.txt"] = "Mia | 01.06.1990\nBerta 1.1.1990\n";
@@ -156,7 +155,7 @@ TEST(Erinnern, FehlerhafteListeNieStill) {
     EXPECT_EQ(lauf.Titel(1), "Morgen hat Anna Geburtstag (47)");
 }
 
-TEST(Erinnern, ZweiListenDieselbePersonEinmalUndJeEinFenster) {
+TEST(Programm, ZweiListenDieselbePersonEinmalUndJeEinFenster) {
     TLauf lauf(2026y / December / 17d);
     lauf.Plattform.FDateien[u"familie.txt"] = "Anna | 17.12.1979\nOma | 25.12.1940\n";
     lauf.Plattform.FDateien[u"freunde.txt"] = "Ben | 24.12.1985\nAnna | 17.12.1979\n";
@@ -175,7 +174,7 @@ TEST(Erinnern, ZweiListenDieselbePersonEinmalUndJeEinFenster) {
     EXPECT_EQ(lauf.Titel(), "Geburtstage: 3 in den nächsten 10 Tagen");
 }
 
-TEST(Erinnern, Aufruffehler) {
+TEST(Programm, Aufruffehler) {
     TLauf lauf(2026y / December / 17d);
     lauf.Plattform.FDateien[u"liste.txt"] = "Anna | 17.12.1979\n";
     const struct {
@@ -198,7 +197,7 @@ TEST(Erinnern, Aufruffehler) {
     }
 }
 
-TEST(Erinnern, HilfePasstInAchtzigSpalten) {
+TEST(Programm, HilfePasstInAchtzigSpalten) {
     TLauf lauf(2026y / December / 17d);
     lauf.Starten({u"--help"});
     EXPECT_EQ(lauf.Status, 0);
@@ -207,7 +206,7 @@ TEST(Erinnern, HilfePasstInAchtzigSpalten) {
     }
 }
 
-TEST(Erinnern, NachholenNachDreiTagenUndUeberDasJahresende) {
+TEST(Programm, NachholenNachDreiTagenUndUeberDasJahresende) {
     TLauf lauf(2027y / January / 2d);
     lauf.Plattform.FDateien[u"liste.txt"] =
         "Alt | 28.12.1980\nSilvester | 31.12.1999\nNeujahr | 01.01.2000\nHeute | 02.01.2001\n";
@@ -238,7 +237,7 @@ TEST(Erinnern, NachholenNachDreiTagenUndUeberDasJahresende) {
     EXPECT_NE(lauf.Plattform.FAusgabeBytes.find("Silvester"), std::string::npos);
 }
 
-TEST(Erinnern, ZustandFehltKaputtUnschreibbar) {
+TEST(Programm, ZustandFehltKaputtUnschreibbar) {
     TLauf lauf(2026y / December / 17d);
     lauf.Plattform.FDateien[u"liste.txt"] = "Anna | 16.12.1979\nLeo | 17.12.2000\n";
     // Missing: the first run catches nothing up.
@@ -288,30 +287,6 @@ TEST(Erinnern, ZustandFehltKaputtUnschreibbar) {
     EXPECT_EQ(lauf.Fehler(),
               "geburtstag-erinnern: Kein Zustandsordner bekannt; es wird nichts nachgeholt.\n");
     EXPECT_EQ(lauf.Titel(), "Heute hat Leo Geburtstag (26)");
-}
-
-TEST(Erinnern, JsonMaskiertWasKeinZeichenIst) {
-    erinnern::TTermin termin{u"A\"b\\c\x01\xD800 ü", 0, 1, 2, std::nullopt, u"-"};
-    termin.Tag = rtl::TagesnummerAus(2026y / February / 1d);
-    EXPECT_EQ(erinnern::Json({termin}, termin.Tag - 1),
-              "[\n  {\"name\": \"A\\\"b\\\\c\\u0001\\ud800 ü\", \"geburtsdatum\": \"--02-01\", "
-              "\"geburtstag\": \"2026-02-01\", \"tage\": 1, \"alter\": null, \"liste\": \"-\"}\n"
-              "]\n");
-}
-
-TEST(Erinnern, ZustandsdateiLesenUndNachzuholendeTage) {
-    EXPECT_EQ(erinnern::ZustandLesen("2026-12-17\n"), rtl::TagesnummerAus(2026y / December / 17d));
-    EXPECT_EQ(erinnern::ZustandLesen("2026-12-17\r\n"),
-              rtl::TagesnummerAus(2026y / December / 17d));
-    EXPECT_EQ(erinnern::ZustandLesen("2026-02-29\n"), std::nullopt);
-    EXPECT_EQ(erinnern::ZustandLesen("+026-12-17\n"), std::nullopt);
-    EXPECT_EQ(erinnern::ZustandSchreiben(rtl::TagesnummerAus(2027y / January / 2d)),
-              "2027-01-02\n");
-    EXPECT_EQ(erinnern::NachzuholendeTage(10, 14, 30), 3);
-    EXPECT_EQ(erinnern::NachzuholendeTage(13, 14, 30), 0);
-    EXPECT_EQ(erinnern::NachzuholendeTage(14, 14, 30), 0);
-    EXPECT_EQ(erinnern::NachzuholendeTage(20, 14, 30), 0);
-    EXPECT_EQ(erinnern::NachzuholendeTage(0, 100, 30), 30);
 }
 
 }  // namespace

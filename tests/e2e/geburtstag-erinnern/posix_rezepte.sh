@@ -6,10 +6,10 @@
 if [ -z "${E2E_SITZUNGSBUS:-}" ]; then
     E2E_SITZUNGSBUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
-source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/../begleiter/e2e_lib.sh"
+source "$(dirname "$0")/../lib.sh"
+source "$(dirname "$0")/../begleiter_lib.sh"
 hier=$(cd "$(dirname "$0")" && pwd)
-quelle=$(cd "$hier/../.." && pwd)
+quelle=$(cd "$hier/../../.." && pwd)
 beispiele=$quelle/doc/beispiele
 
 cron='0 8 * * * geburtstag-erinnern --text "$HOME/geburtstage.txt"'
