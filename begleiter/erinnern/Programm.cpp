@@ -22,7 +22,9 @@ constexpr gemeinsam::TOption Tage{u't', u"tage", true};
 constexpr gemeinsam::TOption Textausgabe{0, u"text"};
 constexpr gemeinsam::TOption Jsonausgabe{0, u"json"};
 constexpr gemeinsam::TOption Nachholen{u'n', u"nachholen"};
-constexpr std::array<gemeinsam::TOption, 4> Optionen{Tage, Textausgabe, Jsonausgabe, Nachholen};
+constexpr gemeinsam::TOption OhneJahr{0, u"ohne-jahr", true};
+constexpr std::array<gemeinsam::TOption, 5> Optionen{Tage, Textausgabe, Jsonausgabe, Nachholen,
+                                                     OhneJahr};
 
 // The window of a list without -t, and its bounds: those of geburtstag.
 constexpr int Vorgabetage = 6;
@@ -47,6 +49,9 @@ constexpr rtl::TextView Hilfe =
     u"  -n, --nachholen     auch die Geburtstage der Tage seit der letzten Erinnerung\n"
     u"                      zeigen (höchstens 30 Tage zurück); ein zweiter Lauf am\n"
     u"                      selben Tag zeigt nichts mehr\n"
+    u"      --ohne-jahr=DATEI  auch die Geburtstage ohne Jahr aus DATEI zeigen\n"
+    u"                      (Zeilen \"Name | TT.MM.\"), ohne Alter; die Tage\n"
+    u"                      gelten wie für eine Liste an ihrer Stelle\n"
     u"  -h, --help          diese Hilfe anzeigen und beenden\n"
     u"      --version       die Version anzeigen und beenden\n"
     u"\n"
@@ -68,31 +73,49 @@ constexpr rtl::TextView Hilfe =
 // How the reminder reaches the user.
 enum class TAusgabe { Benachrichtigung, Text, Json };
 
-// The window of every list: the -t before it, or the first -t where none comes before it.
-std::optional<std::vector<int>> FensterLesen(gemeinsam::TBegleiter& begleiter,
-                                             const gemeinsam::TBefehlszeile& befehlszeile,
-                                             int& status) {
-    const std::size_t anzahl = befehlszeile.GetOperanden().size();
-    std::vector<std::optional<int>> fenster(anzahl);
+// A file to read: a list, or a file of birthdays without a year; with its window.
+struct TQuelle {
+    rtl::TextView Name;
+    int Tage = Vorgabetage;
+    bool OhneJahr = false;
+};
+
+// The files in the order of the command line, each with the window of the -t before it, or
+// of the first -t where none comes before it.
+std::optional<std::vector<TQuelle>> QuellenLesen(gemeinsam::TBegleiter& begleiter,
+                                                 const gemeinsam::TBefehlszeile& befehlszeile,
+                                                 int& status) {
+    const std::vector<rtl::Text>& listen = befehlszeile.GetOperanden();
+    std::vector<TQuelle> quellen;
+    std::vector<std::optional<int>> fenster;
+    std::optional<int> aktuell;
     std::optional<int> erstes;
+    std::size_t naechste = 0;
+    auto anhaengen = [&](rtl::TextView name, bool ohneJahr) {
+        quellen.push_back({name, Vorgabetage, ohneJahr});
+        fenster.push_back(aktuell);
+    };
     for (const gemeinsam::TBefehlszeile::TGesetzt& gesetzt : befehlszeile.GetOptionen()) {
+        while (naechste < gesetzt.Operandenvor) anhaengen(listen[naechste++], false);
+        if (gesetzt.Option->Lang == OhneJahr.Lang) {
+            anhaengen(gesetzt.Wert, true);
+            continue;
+        }
         if (gesetzt.Option->Lang != Tage.Lang) continue;
-        const std::optional<int> tage =
-            gemeinsam::AnzahlLesen(gesetzt.Wert, WenigsteTage, MeisteTage);
-        if (!tage) {
+        aktuell = gemeinsam::AnzahlLesen(gesetzt.Wert, WenigsteTage, MeisteTage);
+        if (!aktuell) {
             status = begleiter.Aufruffehler(
                 rtl::Formatieren(u"ungültige Anzahl Tage für --tage: \"%s\" (%d bis %d)",
                                  {gesetzt.Wert, WenigsteTage, MeisteTage}));
             return std::nullopt;
         }
-        if (!erstes) erstes = tage;
-        for (std::size_t k = gesetzt.Operandenvor; k < anzahl; ++k) fenster[k] = tage;
+        if (!erstes) erstes = aktuell;
     }
-    std::vector<int> ergebnis;
-    for (const std::optional<int>& tage : fenster) {
-        ergebnis.push_back(tage.value_or(erstes.value_or(Vorgabetage)));
+    while (naechste < listen.size()) anhaengen(listen[naechste++], false);
+    for (std::size_t k = 0; k < quellen.size(); ++k) {
+        quellen[k].Tage = fenster[k].value_or(erstes.value_or(Vorgabetage));
     }
-    return ergebnis;
+    return quellen;
 }
 
 // What --nachholen knows before the lists are read.
@@ -133,31 +156,39 @@ TNachholung NachholungLesen(gemeinsam::TBegleiter& begleiter, plattform::TSitzun
     return nachholung;
 }
 
-// Reads one list into the birthdays; the message when it is missing, unreadable or faulty.
-std::optional<rtl::Text> ListeLesen(const plattform::TPlattform& plattform, rtl::TextView liste,
-                                    int tage, TTermine& termine) {
+// Reads one file into the birthdays; the message when it is missing, unreadable or faulty.
+// A list holds only entries with a year, a file of birthdays without a year only
+// "Name | TT.MM." lines, so that neither is ever taken for the other.
+std::optional<rtl::Text> QuelleLesen(const plattform::TPlattform& plattform, const TQuelle& quelle,
+                                     TTermine& termine) {
     const std::size_t vorher = termine.Anzahl();
     std::optional<rtl::Text> fehlerzeile;
     const gemeinsam::TEingabe eingabe =
-        gemeinsam::ZeilenEinlesen(plattform, liste, [&](rtl::TextView zeile) {
+        gemeinsam::ZeilenEinlesen(plattform, quelle.Name, [&](rtl::TextView zeile) {
             if (rtl::IstLeer(zeile)) return true;
-            const std::optional<liste::TEintragsteile<char16_t>> eintrag =
-                liste::EintragLesen(zeile);
-            if (!eintrag) {
-                fehlerzeile = rtl::Text(zeile);
-                return false;
+            if (quelle.OhneJahr) {
+                if (const std::optional<liste::TOhneJahr> eintrag =
+                        liste::OhneJahrZerlegen(zeile)) {
+                    termine.Hinzufuegen(eintrag->Name, eintrag->Tag, eintrag->Monat, std::nullopt,
+                                        quelle.Tage, quelle.Name);
+                    return true;
+                }
+            } else if (const std::optional<liste::TEintragsteile<char16_t>> eintrag =
+                           liste::EintragLesen(zeile)) {
+                termine.Hinzufuegen(eintrag->Name, eintrag->Tag, eintrag->Monat, eintrag->Jahr,
+                                    quelle.Tage, quelle.Name);
+                return true;
             }
-            termine.Hinzufuegen(eintrag->Name, eintrag->Tag, eintrag->Monat, eintrag->Jahr, tage,
-                                liste);
-            return true;
+            fehlerzeile = rtl::Text(zeile);
+            return false;
         });
     if (eingabe != gemeinsam::TEingabe::Ok) {
         termine.Verwerfen(vorher);
-        return gemeinsam::EingabeFehlermeldung(eingabe, liste);
+        return gemeinsam::EingabeFehlermeldung(eingabe, quelle.Name);
     }
     if (fehlerzeile) {
         termine.Verwerfen(vorher);
-        return rtl::Formatieren(u"%s: %s", {liste, liste::FehlerhafterEintrag(*fehlerzeile)});
+        return rtl::Formatieren(u"%s: %s", {quelle.Name, liste::FehlerhafterEintrag(*fehlerzeile)});
     }
     return std::nullopt;
 }
@@ -170,8 +201,9 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
     const std::vector<rtl::Text>& listen = befehlszeile.GetOperanden();
     if (listen.empty()) return begleiter.Aufruffehler(u"keine Liste angegeben");
     int status = liste::ExitOk;
-    const std::optional<std::vector<int>> fenster = FensterLesen(begleiter, befehlszeile, status);
-    if (!fenster) return status;
+    const std::optional<std::vector<TQuelle>> quellen =
+        QuellenLesen(begleiter, befehlszeile, status);
+    if (!quellen) return status;
     const TAusgabe ausgabe = befehlszeile.Hat(Jsonausgabe.Lang)   ? TAusgabe::Json
                              : befehlszeile.Hat(Textausgabe.Lang) ? TAusgabe::Text
                                                                   : TAusgabe::Benachrichtigung;
@@ -184,9 +216,8 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
 
     TTermine termine(heute, nachholung.Zurueck);
     std::vector<rtl::Text> fehler;
-    for (std::size_t k = 0; k < listen.size(); ++k) {
-        if (std::optional<rtl::Text> meldung =
-                ListeLesen(plattform, listen[k], (*fenster)[k], termine)) {
+    for (const TQuelle& quelle : *quellen) {
+        if (std::optional<rtl::Text> meldung = QuelleLesen(plattform, quelle, termine)) {
             begleiter.Melden(*meldung);
             fehler.push_back(std::move(*meldung));
         }

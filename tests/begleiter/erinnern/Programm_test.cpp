@@ -174,6 +174,30 @@ TEST(Programm, ZweiListenDieselbePersonEinmalUndJeEinFenster) {
     EXPECT_EQ(lauf.Titel(), "Geburtstage: 3 in den nächsten 10 Tagen");
 }
 
+TEST(Programm, GeburtstageOhneJahrAusIhrerEigenenDatei) {
+    TLauf lauf(2027y / February / 27d);
+    lauf.Plattform.FDateien[u"liste.txt"] = "Anna | 01.03.1979\n";
+    // As geburtstag-import keeps them, and as a user writes them by hand (no last '.').
+    lauf.Plattform.FDateien[u"ohne-jahr.txt"] = "Tom | 29.02.\r\nRenée | 2.3\r\n";
+    lauf.Starten({u"-t", u"4", u"liste.txt", u"--ohne-jahr=ohne-jahr.txt"});
+    EXPECT_EQ(lauf.Status, 0);
+    EXPECT_EQ(lauf.Titel(), "Geburtstage: 3 in den nächsten 4 Tagen");
+    EXPECT_EQ(lauf.Koerper(),
+              "Tom: morgen (28.02.)\nAnna: in 2 Tagen (01.03.), 48 Jahre\nRenée: in 3 Tagen "
+              "(02.03.)\n");
+    lauf.Starten({u"--json", u"--ohne-jahr", u"ohne-jahr.txt", u"-t2", u"liste.txt"});
+    EXPECT_EQ(lauf.Plattform.FAusgabeBytes,
+              "[\n  {\"name\": \"Tom\", \"geburtsdatum\": \"--02-29\", \"geburtstag\": "
+              "\"2027-02-28\", \"tage\": 1, \"alter\": null, \"liste\": \"ohne-jahr.txt\"}\n]\n");
+
+    // Neither is ever taken for the other.
+    lauf.Starten({u"--ohne-jahr=liste.txt", u"ohne-jahr.txt"});
+    EXPECT_EQ(lauf.Status, 1);
+    EXPECT_EQ(lauf.Fehler(),
+              "geburtstag-erinnern: liste.txt: Fehlerhafter Eintrag: \"Anna | 01.03.1979\"\n"
+              "geburtstag-erinnern: ohne-jahr.txt: Fehlerhafter Eintrag: \"Tom | 29.02.\"\n");
+}
+
 TEST(Programm, Aufruffehler) {
     TLauf lauf(2026y / December / 17d);
     lauf.Plattform.FDateien[u"liste.txt"] = "Anna | 17.12.1979\n";

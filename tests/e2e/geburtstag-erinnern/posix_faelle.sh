@@ -139,6 +139,16 @@ titel: Geburtstage: 2 in den nächsten 10 Tagen
   Ben: in 7 Tagen (24.12.), 41 Jahre
 TEXT
 
+# Birthdays without a year from the importer's side file, shown without an age.
+datei ohne-jahr.txt 'Renée Dupont | 18.12.\n'
+erinnern 2026-12-17 anna.txt --ohne-jahr=ohne-jahr.txt
+pruefen "Geburtstage ohne Jahr" 0 '' <<'TEXT'
+app: geburtstag
+titel: Geburtstage: 2 in den nächsten 6 Tagen
+  Anna Bäcker: heute, 47 Jahre
+  Renée Dupont: morgen (18.12.)
+TEXT
+
 # A service that takes the body as markup gets the names' '&' and '<' as text.
 dienst_beenden
 dienst_starten --markup
