@@ -6,42 +6,18 @@
 #include <gtest/gtest.h>
 
 #include "tests/FakePlattform.h"
+#include "tests/FakeSitzung.h"
 #include "tests/Hilfen.h"
 
 namespace {
 
 using namespace std::chrono;
 
-// A session that records every notification; it can be made to have no service.
-class TFakeSitzung final : public plattform::TSitzung {
-  public:
-    struct TMeldung {
-        rtl::Text Titel;
-        std::vector<rtl::Text> Zeilen;
-    };
-    std::vector<TMeldung> FMeldungen;
-    bool FDienst = true;
-    rtl::Text FOrdner = u"/zustand/geburtstag/";
-    int FAnlegenFehler = 0;
-    std::vector<rtl::Text> FAngelegt;
-
-    bool Benachrichtigen(rtl::TextView titel, std::span<const rtl::Text> zeilen) override {
-        if (!FDienst) return false;
-        FMeldungen.push_back({rtl::Text(titel), {zeilen.begin(), zeilen.end()}});
-        return true;
-    }
-    rtl::Text Zustandsordner() const override { return FOrdner; }
-    int OrdnerAnlegen(rtl::TextView pfad) override {
-        FAngelegt.emplace_back(pfad);
-        return FAnlegenFehler;
-    }
-};
-
 constexpr rtl::TextView Zustandsdatei = u"/zustand/geburtstag/erinnern";
 
 struct TLauf {
     test::TFakePlattform Plattform;
-    TFakeSitzung Sitzung;
+    test::TFakeSitzung Sitzung;
     int Status = -1;
 
     explicit TLauf(year_month_day heute) { Plattform.FHeute = heute; }
