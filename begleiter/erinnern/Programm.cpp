@@ -240,6 +240,7 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
     } else if (!faellig.empty()) {
         const rtl::Text titel = Titel(faellig, heute, termine.GetTage());
         std::vector<rtl::Text> zeilen;
+        zeilen.reserve(faellig.size());
         for (const TTermin& termin : faellig) zeilen.push_back(Zeile(termin, heute));
         // Where no notification can be shown, the reminder is printed rather than lost.
         if (ausgabe == TAusgabe::Text || !sitzung.Benachrichtigen(titel, zeilen)) {
