@@ -164,6 +164,32 @@ TEST_F(PlattformPosix, Argumente) {
               plattform::TLesen::Ok);
 }
 
+// The rules above look at the argument trimmed, as the program uses it: the help options
+// and a path taken whole, which is then the trimmed text and opens with the trimmed bytes.
+TEST_F(PlattformPosix, ArgumenteGetrimmt) {
+    Schreiben("a.txt", "");
+    Schreiben("M\xFCller.txt", "");
+    const std::string datei = (ordner / "a.txt").string();
+    const std::string altesNamen = (ordner / "M\xFCller.txt").string();
+    const auto plattform =
+        Erzeugen({" --help", "-h\t", " " + datei, datei + "\r\n",
+                  " " + (ordner / "fehlt.txt").string(), altesNamen + " ", " /x"});
+    const std::vector<plattform::TArgument> argumente = plattform->Argumente();
+    ASSERT_EQ(argumente.size(), 7u);
+    EXPECT_EQ(argumente[0].Text, u"/?");
+    EXPECT_EQ(argumente[1].Text, u"/?");
+    for (const std::size_t i : {2u, 3u}) {
+        EXPECT_TRUE(argumente[i].Ganz) << i;
+        EXPECT_EQ(argumente[i].Text, Pfad("a.txt")) << i;
+    }
+    EXPECT_TRUE(argumente[4].Ganz);
+    EXPECT_EQ(argumente[4].Text, Pfad("fehlt.txt"));
+    EXPECT_TRUE(argumente[5].Ganz);
+    EXPECT_TRUE(argumente[5].Text.ends_with(u"/Müller.txt"));
+    EXPECT_TRUE(plattform->DateiExistiert(argumente[5].Text));
+    EXPECT_FALSE(argumente[6].Ganz);
+}
+
 // For the companions: a value joined to its option opens with the argument's own bytes, and
 // one file under several names is one file.
 TEST_F(PlattformPosix, DateienDerBegleiter) {
