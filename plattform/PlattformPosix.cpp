@@ -163,6 +163,9 @@ class TPlattformPosix final : public TPlattform {
         std::setlocale(LC_ALL, "");
         // A reader that goes away makes write() fail with EPIPE instead of ending the process.
         std::signal(SIGPIPE, SIG_IGN);
+        // Likewise a file that would outgrow the size limit (ulimit -f) makes write() fail
+        // with EFBIG, so that a replace can still remove its new file and say why.
+        std::signal(SIGXFSZ, SIG_IGN);
         FAufTerminal = ::isatty(STDOUT_FILENO) == 1;
         FSignalAufTerminal = ::isatty(STDERR_FILENO) == 1;
         const char* zeichensatz = ::nl_langinfo(CODESET);
