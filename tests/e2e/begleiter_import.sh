@@ -119,6 +119,30 @@ TEXT
 begleiter_datei "UTF-16-Liste unverändert" utf16.txt "$E2E_ORDNER/.utf16-danach"
 begleiter_laedt "geburtstag lädt die UTF-16-Liste" utf16.txt
 
+# Characters beyond the basic plane at the edges of a surrogate pair: U+1F3FF (a skin tone,
+# D83C DFFF) and U+10000 (D800 DC00), in a vCard as Google writes it (UTF-8) and in Excel's
+# "Unicode-Text" (UTF-16); each is one character in the new list and in a UTF-16 list.
+printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Kim 👍🏿\r\nBDAY:1990-04-05\r\nEND:VCARD\r\n' \
+    >"$E2E_ORDNER/ebenen.vcf"
+printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ada 𐀀\r\nBDAY:1985-07-14\r\nEND:VCARD\r\n' \
+    >>"$E2E_ORDNER/ebenen.vcf"
+printf 'Name\tGeburtstag\r\nKim 👍🏿\t05.04.1990\r\nAda 𐀀\t14.07.1985\r\n' |
+    iconv -f UTF-8 -t UTF-16LE | { printf '\xFF\xFE'; cat; } >"$E2E_ORDNER/ebenen.txt"
+for export in ebenen.vcf ebenen.txt; do
+    export_fall "jenseits der Grundebene: $export" $export 0 'Kim 👍🏿 | 05.04.1990
+Ada 𐀀 | 14.07.1985
+' <<<'geburtstag-import: 2 Geburtstage übernommen'
+done
+{ printf '\xFF\xFE'; printf 'Oma | 24.12.1930\r\n' | iconv -f UTF-8 -t UTF-16LE; } \
+    >"$E2E_ORDNER/ebenen-utf16.txt"
+{
+    cat "$E2E_ORDNER/ebenen-utf16.txt"
+    printf 'Kim 👍🏿 | 05.04.1990\r\nAda 𐀀 | 14.07.1985\r\n' | iconv -f UTF-8 -t UTF-16LE
+} >"$E2E_ORDNER/.ebenen-danach"
+echo 'geburtstag-import: 2 Geburtstage übernommen' |
+    import_fall "jenseits der Grundebene an UTF-16-Liste" 0 -- -o ebenen-utf16.txt ebenen.vcf
+begleiter_datei "die UTF-16-Liste hält je ein Paar" ebenen-utf16.txt "$E2E_ORDNER/.ebenen-danach"
+
 # A list in the 8-bit code page with CR line ends and no break after its last line.
 datei ansi.txt 'J\xF6rg Peter Gro\xDF | 5.4.1975\rOma | 24.12.1930'
 datei .ansi-danach 'J\xF6rg Peter Gro\xDF | 5.4.1975\rOma | 24.12.1930\rAnna B\xE4cker | 03.01.1979\r'
