@@ -1,7 +1,7 @@
 # Standard output on a terminal: every line is on the screen as soon as it is written, not
 # held back until the end as output to a file is. Otherwise the alert, which goes straight to
 # the terminal on standard error, would sound before the banner it belongs after.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../lib.sh"
 
 datei gut.txt 'Anna | 02.04.1980\n'
 datei kaputt.txt 'Anna 02.04.1980\n'
