@@ -63,16 +63,13 @@ geburtstag-import: 1 Geburtstag nicht übernommen" "$E2E_ORDNER/.leer"
 }
 mkdir "$E2E_ORDNER/begrenzt"
 datei begrenzt/liste.txt 'Anna | 3.1.1979\n'
-# The limit holds for every file the program writes, so its messages go through a pipe; and
-# it runs without E2E_STARTER, whose own files (a memory checker's report) it would stop.
 rc=0
-(cd "$E2E_ORDNER" && : >.aus && LC_ALL=C.UTF-8 bash -c 'ulimit -f 0 && exec "$@"' - "$IMPORT" \
-    -o begrenzt/liste.txt karte.vcf </dev/null 2>&1 >.aus | cat >.fehler
-    exit "${PIPESTATUS[0]}") || rc=$?
+begleiter_begrenzt "$IMPORT" -o begrenzt/liste.txt karte.vcf || rc=$?
 gescheitert "-o über die Dateigrößengrenze" 27 begrenzt/liste.txt begrenzt $rc
 
 mkdir "$E2E_ORDNER/voll" "$E2E_ORDNER/voll-danach"
-if [ "$(id -u)" = 0 ]; then namensraum=(unshare --mount); else namensraum=(unshare --mount --map-root-user); fi
+namensraum=(unshare --mount)
+[ "$(id -u)" = 0 ] || namensraum+=(--map-root-user)
 rc=0
 # shellcheck disable=SC2016
 (cd "$E2E_ORDNER" && "${namensraum[@]}" bash -c '
