@@ -46,9 +46,10 @@ begleiter_pruefen "-o auf einen Ordner" 1 $rc \
 geburtstag-import: 1 Geburtstag nicht übernommen' "$E2E_ORDNER/.leer"
 
 # Writing fails after the new file beside the list exists: at the file-size limit (ulimit -f;
-# the program is not ended by SIGXFSZ but told EFBIG), or on a full file system (a small
-# tmpfs, mounted in a mount namespace of its own where the system allows one). The list is as
-# it was and no ".liste.txt.XXXXXX" is left beside it.
+# the program is not ended by SIGXFSZ but told EFBIG), or on a full disk: from the fault shim
+# (Fehlerspritze.cpp) always, and as a small full tmpfs, mounted in a mount namespace of its
+# own, where the system lets a test mount one. The list is as it was and no
+# ".liste.txt.XXXXXX" is left beside it.
 gescheitert() {
     local name=$1 code=$2 liste=$3 ordner=$4 rc=$5
     begleiter_pruefen "$name" 1 "$rc" \
@@ -67,6 +68,16 @@ rc=0
 begleiter_begrenzt "$IMPORT" -o begrenzt/liste.txt karte.vcf || rc=$?
 gescheitert "-o über die Dateigrößengrenze" 27 begrenzt/liste.txt begrenzt $rc
 
+spritze=${E2E_FEHLERSPRITZE:-$(dirname "$GEBURTSTAG")/../tests/fehlerspritze.so}
+mkdir "$E2E_ORDNER/spritze"
+datei spritze/liste.txt 'Anna | 3.1.1979\n'
+rc=0
+begleiter_vor=(env "LD_PRELOAD=$spritze${LD_PRELOAD:+:$LD_PRELOAD}" STOERUNG=voll
+    STOERUNG_PFAD=spritze/liste.txt)
+begleiter_starten "$IMPORT" /dev/null -o spritze/liste.txt karte.vcf || rc=$?
+begleiter_vor=()
+gescheitert "-o auf eine volle Platte" 28 spritze/liste.txt spritze $rc
+
 mkdir "$E2E_ORDNER/voll" "$E2E_ORDNER/voll-danach"
 namensraum=(unshare --mount)
 [ "$(id -u)" = 0 ] || namensraum+=(--map-root-user)
@@ -84,8 +95,6 @@ rc=0
     exit $rc' - "$IMPORT") || rc=$?
 if [ $rc != 99 ]; then
     gescheitert "-o auf ein volles Dateisystem" 28 voll/liste.txt voll-danach $rc
-elif [ -n "${CI:-}" ]; then
-    begleiter_ergebnis "-o auf ein volles Dateisystem" 1 "no tmpfs could be mounted"
 else
     echo "skipped: -o auf ein volles Dateisystem (no tmpfs could be mounted)"
 fi
