@@ -72,7 +72,8 @@ int Starten(plattform::TPlattform& plattform, const TProgrammangaben& angaben,
     int status = app::ExitFehler;
     Berichtet(begleiter, [&] {
         const std::vector<rtl::Text> argumente = plattform.Befehlsargumente();
-        const TBefehlszeileAuswertung auswertung = BefehlszeileLesen(argumente, optionen);
+        const TBefehlszeileAuswertung auswertung =
+            BefehlszeileLesen(argumente, optionen, {plattform.Schalterzeichen(), &Hilfe});
         if (auswertung.Fehler) {
             status = begleiter.Aufruffehler(*auswertung.Fehler);
         } else if (auswertung.Befehlszeile.Hat(Hilfe.Lang)) {
