@@ -235,8 +235,11 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
     }
     const rtl::Text ziel = befehlszeile.Wert(Ausgabe).value_or(rtl::Text(gemeinsam::Strich));
     const auto konvention = begleiter.GetPlattform().Textkonvention();
-    TZielliste liste(konvention.Zeilenende, konvention.Utf8Marke);
     const bool inDatei = ziel != gemeinsam::Strich;
+    // A byte-order mark in the middle of a list (">>" onto one) would become part of a name.
+    TZielliste liste(
+        konvention.Zeilenende,
+        konvention.Utf8Marke && (inDatei || begleiter.GetPlattform().AusgabeBeginntNeu()));
     const TListenstand stand = inDatei ? ListeLaden(begleiter, ziel, liste) : TListenstand::Neu;
     if (stand == TListenstand::Fehler) return app::ExitFehler;
 

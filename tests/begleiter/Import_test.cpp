@@ -183,8 +183,8 @@ TEST(Import, SchreibfehlerDerListe) {
     EXPECT_EQ(lauf({u"-o", u"neu.txt", u"k.vcf"}), app::ExitFehler);
     EXPECT_EQ(lauf.Plattform.FDateien.count(u"neu.txt"), 0u);
     EXPECT_NE(lauf.Plattform.FFehlerausgabe.find(
-                  u"geburtstag-import: Die Datei \"neu.txt\" konnte nicht geschrieben werden "
-                  u"(Fehlercode 28).\n"),
+                  u"geburtstag-import: Die Datei \"neu.txt\" konnte nicht geschrieben werden: "
+                  u"Systemfehler 28 (Fehlercode 28).\n"),
               Text::npos);
     EXPECT_TRUE(lauf.Plattform.FFehlerausgabe.ends_with(
         u"geburtstag-import: 2 Geburtstage nicht übernommen, 1 ohne Jahr, 1 Kontakt ohne "

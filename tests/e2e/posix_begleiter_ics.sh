@@ -32,14 +32,14 @@ begleiter_ergebnis "volle Standardausgabe" $?
 rc=0
 begleiter_starten "$ics" /dev/null -o fehlt/k.ics liste.txt || rc=$?
 begleiter_pruefen "-o in einen fehlenden Ordner" 1 $rc \
-    'geburtstag-ics: Die Datei "fehlt/k.ics" konnte nicht geschrieben werden (Fehlercode 2).' \
+    'geburtstag-ics: Die Datei "fehlt/k.ics" konnte nicht geschrieben werden: No such file or directory (Fehlercode 2).' \
     "$E2E_ORDNER/leer"
 
 # An empty file name is no way to say standard output: it cannot be written.
 rc=0
 begleiter_starten "$ics" /dev/null -o '' liste.txt || rc=$?
 begleiter_pruefen "-o ''" 1 $rc \
-    'geburtstag-ics: Die Datei "" konnte nicht geschrieben werden (Fehlercode 2).' "$E2E_ORDNER/leer"
+    'geburtstag-ics: Die Datei "" konnte nicht geschrieben werden: No such file or directory (Fehlercode 2).' "$E2E_ORDNER/leer"
 
 # The list under another name, through a link, is the list still: refused, left as it was.
 ln -s liste.txt "$E2E_ORDNER/verweis.txt"

@@ -37,12 +37,12 @@ begleiter_ergebnis "der Link bleibt ein Link" $?
 rc=0
 begleiter_starten "$IMPORT" /dev/null -o fehlt/liste.txt karte.vcf || rc=$?
 begleiter_pruefen "-o in einen fehlenden Ordner" 1 $rc \
-    'geburtstag-import: Die Datei "fehlt/liste.txt" konnte nicht geschrieben werden (Fehlercode 2).
+    'geburtstag-import: Die Datei "fehlt/liste.txt" konnte nicht geschrieben werden: No such file or directory (Fehlercode 2).
 geburtstag-import: 1 Geburtstag nicht übernommen' "$E2E_ORDNER/.leer"
 rc=0
 begleiter_starten "$IMPORT" /dev/null -o ordner karte.vcf || rc=$?
 begleiter_pruefen "-o auf einen Ordner" 1 $rc \
-    'geburtstag-import: Die Datei "ordner" konnte nicht geschrieben werden (Fehlercode 21).
+    'geburtstag-import: Die Datei "ordner" konnte nicht geschrieben werden: Is a directory (Fehlercode 21).
 geburtstag-import: 1 Geburtstag nicht übernommen' "$E2E_ORDNER/.leer"
 
 # Standard output full, or closed.
