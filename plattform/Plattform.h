@@ -135,9 +135,9 @@ class TPlattform {
         rtl::Text Pfad;
         TArt Art = TArt::Anderes;
     };
-    // The entries of the folder, without "." and ".." and in no particular order; nothing
-    // when the path names no folder or it cannot be read (`fehler` then holds the system's
-    // error code, 0 when the path names something other than a folder).
+    // The entries of the folder, without "." and ".." and in no particular order. Nothing
+    // when the path names no folder (`fehler` is 0 then: a file, or nothing that can be
+    // found), or when it names one that cannot be read (`fehler` is the system's code).
     virtual std::optional<std::vector<TOrdnereintrag>> OrdnerLesen(rtl::TextView pfad,
                                                                    int& fehler) const = 0;
 

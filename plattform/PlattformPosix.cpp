@@ -479,11 +479,7 @@ class TPlattformPosix final : public TPlattform {
         fehler = 0;
         const std::string ordner = Pfad(pfad);
         struct stat info {};
-        if (::stat(ordner.c_str(), &info) != 0) {
-            fehler = errno;
-            return std::nullopt;
-        }
-        if (!S_ISDIR(info.st_mode)) return std::nullopt;
+        if (::stat(ordner.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
         DIR* verzeichnis = ::opendir(ordner.c_str());
         if (verzeichnis == nullptr) {
             fehler = errno;

@@ -477,11 +477,9 @@ class TPlattformWindows final : public TPlattform {
         const std::optional<rtl::Text> ordner = Pfad(pfad);
         if (!ordner) return std::nullopt;
         const DWORD attribute = ::GetFileAttributesW(Breit(ordner->c_str()));
-        if (attribute == INVALID_FILE_ATTRIBUTES) {
-            fehler = static_cast<int>(::GetLastError());
+        if (attribute == INVALID_FILE_ATTRIBUTES || (attribute & FILE_ATTRIBUTE_DIRECTORY) == 0) {
             return std::nullopt;
         }
-        if ((attribute & FILE_ATTRIBUTE_DIRECTORY) == 0) return std::nullopt;
         // Entries are joined with the separator the path itself uses.
         rtl::Text vorn = *ordner;
         if (!vorn.ends_with(u'\\') && !vorn.ends_with(u'/') && !vorn.ends_with(u':')) {

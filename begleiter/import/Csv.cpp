@@ -31,7 +31,7 @@ char16_t TrennerFinden(rtl::TextView kopf) {
 // Where the columns that matter stand.
 struct TSpalten {
     std::size_t Datum = Keine;
-    bool Englisch = false;  // the date column's name is English: MM/TT/JJJJ
+    bool Englisch = false;  // the date column's name is English: MM/TT/JJJJ unless proved else
     std::size_t Jahr = Keine;
     std::size_t Monat = Keine;
     std::size_t Tag = Keine;
@@ -97,10 +97,12 @@ rtl::TextView Feld(std::span<const rtl::Text> felder, std::size_t spalte) {
     return spalte < felder.size() ? rtl::Trimmen(felder[spalte]) : rtl::TextView();
 }
 
-TDatum DatumLesen(rtl::TextView wert, bool englisch) {
-    if (wert.find(u'/') != rtl::TextView::npos) {
-        return englisch ? SchraegstrichDatumLesen(wert) : TDatum{TBefund::Unlesbar};
-    }
+bool MitSchraegstrich(rtl::TextView wert) {
+    return wert.find(u'/') != rtl::TextView::npos;
+}
+
+// A date of the forms with '.' or ISO's; one with '/' is read once the order is known.
+TDatum DatumLesen(rtl::TextView wert) {
     if (wert.find(u'.') != rtl::TextView::npos) return PunktDatumLesen(wert);
     return IsoDatumLesen(wert);
 }
@@ -123,7 +125,7 @@ TKontakt KontaktLesen(std::span<const rtl::Text> felder, const TSpalten& spalten
     }
     if (spalten.Datum != Keine) {
         kontakt.Wert = Feld(felder, spalten.Datum);
-        kontakt.Geburtstag = DatumLesen(kontakt.Wert, spalten.Englisch);
+        if (!MitSchraegstrich(kontakt.Wert)) kontakt.Geburtstag = DatumLesen(kontakt.Wert);
     } else {
         const rtl::TextView tag = Feld(felder, spalten.Tag);
         const rtl::TextView monat = Feld(felder, spalten.Monat);
@@ -134,6 +136,56 @@ TKontakt KontaktLesen(std::span<const rtl::Text> felder, const TSpalten& spalten
         }
     }
     return kontakt;
+}
+
+// Reads the dates A/B/JJJJ of the contacts at `stellen` in the order given, else in the
+// one the file proves, else in that of the column's language; tells which in `ergebnis`.
+void SchraegstricheLesen(TCsvErgebnis& ergebnis, std::span<const std::size_t> stellen,
+                         std::optional<bool> vorgabe, bool englisch) {
+    std::vector<TKontakt>& kontakte = ergebnis.Kontakte;
+    bool mehrdeutig = false;
+    for (const std::size_t k : stellen) {
+        const rtl::TextView wert = kontakte[k].Wert;
+        mehrdeutig |= SchraegstrichMehrdeutig(wert);
+        switch (SchraegstrichFolge(wert)) {
+            case TFolge::TagZuerst:
+                if (ergebnis.BeweisTagZuerst.empty()) ergebnis.BeweisTagZuerst = wert;
+                break;
+            case TFolge::MonatZuerst:
+                if (ergebnis.BeweisMonatZuerst.empty()) ergebnis.BeweisMonatZuerst = wert;
+                break;
+            case TFolge::Offen:
+                break;
+        }
+    }
+    const bool tag = !ergebnis.BeweisTagZuerst.empty();
+    const bool monat = !ergebnis.BeweisMonatZuerst.empty();
+    if (vorgabe) {
+        ergebnis.Folgenquelle = TFolgenquelle::Vorgabe;
+        ergebnis.MonatZuerst = *vorgabe;
+    } else if (tag && monat) {
+        ergebnis.Folgenquelle = TFolgenquelle::Widerspruch;
+    } else if (tag || monat) {
+        ergebnis.Folgenquelle = TFolgenquelle::Bewiesen;
+        ergebnis.MonatZuerst = monat;
+    } else if (englisch) {
+        ergebnis.Folgenquelle = mehrdeutig ? TFolgenquelle::Angenommen : TFolgenquelle::Keine;
+        ergebnis.MonatZuerst = true;
+    } else {
+        // German column names go with TT.MM.JJJJ: a '/' there is no date of a known form.
+        for (const std::size_t k : stellen) kontakte[k].Geburtstag = {TBefund::Unlesbar};
+        return;
+    }
+    for (const std::size_t k : stellen) {
+        TKontakt& kontakt = kontakte[k];
+        const bool zaehlt = SchraegstrichMehrdeutig(kontakt.Wert) ||
+                            SchraegstrichFolge(kontakt.Wert) != TFolge::Offen;
+        if (ergebnis.Folgenquelle == TFolgenquelle::Widerspruch && zaehlt) {
+            kontakt.Geburtstag = {TBefund::Widerspruch};
+        } else {
+            kontakt.Geburtstag = SchraegstrichDatumLesen(kontakt.Wert, ergebnis.MonatZuerst);
+        }
+    }
 }
 
 bool IstLeererSatz(std::span<const rtl::Text> felder) {
@@ -155,6 +207,8 @@ struct TCsvLeser::TZustand {
     bool ImZitat = false;     // inside a quoted field, which may go on in the next line
     bool FeldAnfang = false;  // nothing of the current field read yet
     std::vector<TKontakt> Kontakte;
+    std::optional<bool> MonatZuerst;          // the order of A/B/JJJJ given by the caller
+    std::vector<std::size_t> Schraegstriche;  // the contacts with a date A/B/JJJJ
 
     void NeuesFeld() {
         if (Anzahl == Felder.size()) {
@@ -210,12 +264,16 @@ struct TCsvLeser::TZustand {
             Phase = TPhase::Daten;
         } else if (Spalten->MitDatum() && !IstLeererSatz(felder)) {
             Kontakte.push_back(KontaktLesen(felder, *Spalten));
+            if (MitSchraegstrich(Kontakte.back().Wert))
+                Schraegstriche.push_back(Kontakte.size() - 1);
         }
         Anzahl = 0;
     }
 };
 
-TCsvLeser::TCsvLeser() : FZustand(std::make_unique<TZustand>()) {}
+TCsvLeser::TCsvLeser(std::optional<bool> monatZuerst) : FZustand(std::make_unique<TZustand>()) {
+    FZustand->MonatZuerst = monatZuerst;
+}
 TCsvLeser::~TCsvLeser() = default;
 
 void TCsvLeser::Zeile(rtl::TextView zeile) {
@@ -249,8 +307,13 @@ TCsvErgebnis TCsvLeser::Ende() {
         z.Satz();
     }
     ergebnis.MitGeburtstagsspalte = z.Spalten && z.Spalten->MitDatum();
-    if (ergebnis.MitGeburtstagsspalte) ergebnis.Kontakte = std::move(z.Kontakte);
+    if (ergebnis.MitGeburtstagsspalte) {
+        ergebnis.Kontakte = std::move(z.Kontakte);
+        SchraegstricheLesen(ergebnis, z.Schraegstriche, z.MonatZuerst, z.Spalten->Englisch);
+    }
+    const std::optional<bool> vorgabe = z.MonatZuerst;
     *FZustand = {};
+    z.MonatZuerst = vorgabe;
     return ergebnis;
 }
 

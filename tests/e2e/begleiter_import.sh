@@ -146,24 +146,43 @@ TEXT
 
 # The command line.
 begleiter_als_meldung <<'TEXT' >"$E2E_ORDNER/.hilfe"
-Aufruf: geburtstag-import [-o LISTE] DATEI...
-Übernimmt die Geburtstage aus exportierten Adressbüchern in eine Liste für geburtstag:
-eine Zeile "Name | TT.MM.JJJJ" je Person, in der Reihenfolge der Kontakte.
+Aufruf: geburtstag-import [OPTION]... DATEI...
+Übernimmt die Geburtstage aus exportierten Adressbüchern in eine Liste für
+geburtstag: eine Zeile "Name | TT.MM.JJJJ" je Person, in der Reihenfolge der
+Kontakte.
 
-  -o, --ausgabe=LISTE  hängt die neuen Einträge an die Liste LISTE an, in deren
-                       Kodierung und Zeilenende, ohne jemanden doppelt aufzunehmen
-                       (fehlt die Liste, wird sie angelegt); sonst erscheint die
-                       Liste auf der Standardausgabe
-  -h, --help           zeigt diese Hilfe
-      --version        zeigt die Version
+  -o, --ausgabe=LISTE   hängt die neuen Einträge an die Liste LISTE an, in
+                        deren Kodierung und Zeilenende, ohne jemanden doppelt
+                        aufzunehmen (fehlt sie, wird sie angelegt); sonst
+                        erscheint die Liste auf der Standardausgabe.
+                        Eigentümer, Gruppe und Rechte der Liste bleiben; eine
+                        schreibgeschützte Liste bleibt unverändert
+      --jahrestage=LISTE
+                        hängt Hochzeitstage (ANNIVERSARY) und die benannten
+                        Daten von Apple und Google (X-ABDATE) an die Liste
+                        LISTE an, z. B. "Hochzeit Anna Bäcker | 18.06.2005"
+      --datumsfolge=TMJ|MTJ
+                        liest Daten wie 3/4/1975 als Tag/Monat/Jahr (TMJ) oder
+                        Monat/Tag/Jahr (MTJ), statt die Folge der Datei zu
+                        entnehmen
+      --verstorbene     übernimmt auch Kontakte mit Todestag (DEATHDATE)
+  -h, --help            zeigt diese Hilfe
+      --version         zeigt die Version
 
 DATEI ist ein Export als vCard (2.1, 3.0, 4.0) oder CSV (Google, Outlook,
-Thunderbird, Excel "Unicode-Text"); "-" liest die Standardeingabe. Kontakte, deren
+Thunderbird, Excel "Unicode-Text") oder ein Ordner, dessen Dateien *.vcf (auch
+in Unterordnern) gelesen werden; "-" liest die Standardeingabe. Kontakte, deren
 Geburtstag sich nicht übernehmen lässt, nennt das Programm auf der
-Standardfehlerausgabe, am Ende folgt eine Zusammenfassung.
+Standardfehlerausgabe, am Ende folgt eine Zusammenfassung. Das Jahr 1604 (iOS)
+gilt als "ohne Jahr"; wer danach älter als 120 Jahre wäre, wird übernommen und
+genannt.
 
-Exit-Status: 0 alle Geburtstage übernommen, 1 etwas ausgelassen oder nicht lesbar,
-2 falscher Aufruf.
+Exit-Status: 0 alles übernommen, was übernommen werden sollte, auch wenn
+Verstorbene, schon Vorhandene, Kontakte ohne Geburtstag oder (ohne
+--jahrestage) Jahrestage ausgelassen wurden; 1 etwas ausgelassen, das sich
+beheben lässt (ein Datum unmöglich, unlesbar, ohne Jahr oder in
+widersprüchlicher Folge, ein Kontakt ohne Namen), eine Eingabe nicht lesbar
+oder eine Liste nicht schreibbar; 2 falscher Aufruf.
 TEXT
 import_fall "--help" 0 --aus "$E2E_ORDNER/.hilfe" -- --help </dev/null
 import_fall "-h vor einem Fehler" 0 --aus "$E2E_ORDNER/.hilfe" -- fehlt.vcf -h </dev/null
