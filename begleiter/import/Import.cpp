@@ -9,11 +9,12 @@
 #include "Ordnerlauf.h"
 #include "VCard.h"
 #include "Zielliste.h"
-#include "app/Bericht.h"
-#include "app/Programm.h"
 #include "begleiter/gemeinsam/Ausgabe.h"
 #include "begleiter/gemeinsam/Begleiter.h"
 #include "begleiter/gemeinsam/Eingabe.h"
+#include "liste/Eintrag.h"
+#include "liste/Exitstatus.h"
+#include "liste/Meldung.h"
 
 namespace kontakte {
 
@@ -240,7 +241,7 @@ class TImport {
             FBegleiter.Melden(rtl::Formatieren(
                 u"%s: ein Feld in Anführungszeichen endet nicht, der Rest der Datei steht darin "
                 u"(\"%s\")",
-                {bezeichnung, Sichtbar(*tabelle.OffenesFeld)}));
+                {bezeichnung, rtl::Sichtbar(*tabelle.OffenesFeld)}));
             return false;
         }
         return true;
@@ -253,8 +254,8 @@ class TImport {
                 FBegleiter.Melden(rtl::Formatieren(
                     u"%s: die Daten widersprechen sich (\"%s\" ist Tag/Monat/Jahr, \"%s\" "
                     u"Monat/Tag/Jahr); --datumsfolge legt die Folge fest",
-                    {datei, Sichtbar(tabelle.BeweisTagZuerst),
-                     Sichtbar(tabelle.BeweisMonatZuerst)}));
+                    {datei, rtl::Sichtbar(tabelle.BeweisTagZuerst),
+                     rtl::Sichtbar(tabelle.BeweisMonatZuerst)}));
                 break;
             case TFolgenquelle::Angenommen:
                 (tabelle.MonatZuerst ? FZaehler.AngenommenMonatZuerst
@@ -269,7 +270,7 @@ class TImport {
 
     void Aufnehmen(rtl::TextView datei, const std::vector<TKontakt>& kontakte) {
         for (const TKontakt& kontakt : kontakte) {
-            const rtl::Text name = NameBereinigen(kontakt.Name);
+            const rtl::Text name = liste::NameBereinigen(kontakt.Name);
             const bool etwas =
                 kontakt.Geburtstag.Befund != TBefund::OhneGeburtstag || !kontakt.Jahrestage.empty();
             if (etwas && kontakt.Todestag && !FEinstellungen.Verstorbene) {
@@ -278,7 +279,7 @@ class TImport {
                     kontakt.Todestag->Befund == TBefund::Ok ||
                             kontakt.Todestag->Befund == TBefund::OhneJahr
                         ? u"am " + DatumText(*kontakt.Todestag)
-                        : rtl::Formatieren(u"(\"%s\")", {Sichtbar(kontakt.TodWert)});
+                        : rtl::Formatieren(u"(\"%s\")", {rtl::Sichtbar(kontakt.TodWert)});
                 FBegleiter.Melden(rtl::Formatieren(u"%s: %s: verstorben %s, nicht übernommen",
                                                    {datei, name, tod}));
                 continue;
@@ -294,7 +295,7 @@ class TImport {
                     ++FZaehler.JahrestageAusgelassen;
                     continue;
                 }
-                rtl::Text bezeichnung = NameBereinigen(tag.Bezeichnung);
+                rtl::Text bezeichnung = liste::NameBereinigen(tag.Bezeichnung);
                 if (!bezeichnung.empty() && !name.empty()) bezeichnung += u' ';
                 bezeichnung += name;
                 Eintragen(datei, name.empty() ? rtl::Text() : bezeichnung, tag.Datum, tag.Wert,
@@ -309,7 +310,7 @@ class TImport {
         auto melden = [&](std::int64_t& zaehler, rtl::TextView grund) {
             ++zaehler;
             FBegleiter.Melden(
-                rtl::Formatieren(u"%s: %s: %s (\"%s\")", {datei, name, grund, Sichtbar(wert)}));
+                rtl::Formatieren(u"%s: %s: %s (\"%s\")", {datei, name, grund, rtl::Sichtbar(wert)}));
         };
         switch (datum.Befund) {
             case TBefund::OhneGeburtstag:
@@ -333,7 +334,7 @@ class TImport {
         if (name.empty()) {
             ++FZaehler.OhneName;
             FBegleiter.Melden(
-                rtl::Formatieren(u"%s: Kontakt ohne Namen (\"%s\")", {datei, Sichtbar(wert)}));
+                rtl::Formatieren(u"%s: Kontakt ohne Namen (\"%s\")", {datei, rtl::Sichtbar(wert)}));
             return;
         }
         switch (liste.Aufnehmen(name, datum)) {
@@ -352,7 +353,7 @@ class TImport {
         if (!jahrestag && FEinstellungen.Alter(datum) > HoechstesAlter) {
             FBegleiter.Melden(rtl::Formatieren(
                 u"%s: %s: übernommen, wäre aber über %d Jahre alt; ein Ersatzjahr? (\"%s\")",
-                {datei, name, HoechstesAlter, Sichtbar(wert)}));
+                {datei, name, HoechstesAlter, rtl::Sichtbar(wert)}));
         }
     }
 
@@ -374,7 +375,7 @@ TListenstand ListeLaden(gemeinsam::TBegleiter& begleiter, rtl::TextView pfad, TZ
     const plattform::TPlattform& plattform = begleiter.GetPlattform();
     if (!plattform.DateiExistiert(pfad)) return TListenstand::Neu;
     std::string bytes;
-    const gemeinsam::TEingabe eingabe = gemeinsam::EingabeLesen(plattform, pfad, bytes);
+    const gemeinsam::TEingabe eingabe = gemeinsam::EingabeGanzLesen(plattform, pfad, bytes);
     if (eingabe != gemeinsam::TEingabe::Ok) {
         begleiter.Melden(gemeinsam::EingabeFehlermeldung(eingabe, pfad));
         return TListenstand::Fehler;
@@ -388,7 +389,7 @@ TListenstand ListeLaden(gemeinsam::TBegleiter& begleiter, rtl::TextView pfad, TZ
             break;
         case TZielliste::TLaden::Fehlerhaft:
             begleiter.Melden(rtl::Formatieren(
-                u"%s: %s", {pfad, app::FehlerhafterEintrag(Sichtbar(fehlerzeile))}));
+                u"%s: %s", {pfad, liste::FehlerhafterEintrag(rtl::Sichtbar(fehlerzeile))}));
             break;
         case TZielliste::TLaden::MitNul:
             begleiter.Melden(rtl::Formatieren(
@@ -453,12 +454,12 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
     TZiel liste(ziel, konvention,
                 konvention.Utf8Marke && (inDatei || plattform.AusgabeBeginntNeu()));
     if (inDatei) liste.Stand = ListeLaden(begleiter, ziel, liste.Liste);
-    if (liste.Stand == TListenstand::Fehler) return app::ExitFehler;
+    if (liste.Stand == TListenstand::Fehler) return liste::ExitFehler;
     std::optional<TZiel> jahrestage;
     if (jahrestagsziel) {
         jahrestage.emplace(*jahrestagsziel, konvention, konvention.Utf8Marke);
         jahrestage->Stand = ListeLaden(begleiter, *jahrestagsziel, jahrestage->Liste);
-        if (jahrestage->Stand == TListenstand::Fehler) return app::ExitFehler;
+        if (jahrestage->Stand == TListenstand::Fehler) return liste::ExitFehler;
     }
 
     TImport import(begleiter, einstellungen, liste.Liste,
@@ -470,8 +471,8 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
     const bool nebenbei = !jahrestage || jahrestage->Schreiben(begleiter);
     begleiter.Melden(import.GetZaehler().Zusammenfassung(geschrieben));
     return gelesen && geschrieben && nebenbei && import.GetZaehler().AllesUebernommen()
-               ? app::ExitOk
-               : app::ExitFehler;
+               ? liste::ExitOk
+               : liste::ExitFehler;
 }
 
 }  // namespace
