@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Csv.h"
@@ -22,11 +23,13 @@ namespace {
 
 constexpr rtl::TextView Ausgabe = u"ausgabe";
 constexpr rtl::TextView Jahrestage = u"jahrestage";
+constexpr rtl::TextView OhneJahr = u"ohne-jahr";
 constexpr rtl::TextView Datumsfolge = u"datumsfolge";
 constexpr rtl::TextView Verstorbene = u"verstorbene";
-constexpr std::array<gemeinsam::TOption, 4> Optionen{{
+constexpr std::array<gemeinsam::TOption, 5> Optionen{{
     {u'o', Ausgabe, true},
     {0, Jahrestage, true},
+    {0, OhneJahr, true},
     {0, Datumsfolge, true},
     {0, Verstorbene, false},
 }};
@@ -47,6 +50,9 @@ constexpr rtl::TextView Hilfe =
     u"                        hängt Hochzeitstage (ANNIVERSARY) und die benannten\n"
     u"                        Daten von Apple und Google (X-ABDATE) an die Liste\n"
     u"                        LISTE an, z. B. \"Hochzeit Anna Bäcker | 18.06.2005\"\n"
+    u"      --ohne-jahr=DATEI hängt Geburtstage (und Jahrestage) ohne Jahr als Zeilen\n"
+    u"                        \"Name | TT.MM.\" an die Datei DATEI an; geburtstag-ics\n"
+    u"                        und geburtstag-erinnern lesen sie, geburtstag nicht\n"
     u"      --datumsfolge=TMJ|MTJ\n"
     u"                        liest Daten wie 3/4/1975 als Tag/Monat/Jahr (TMJ) oder\n"
     u"                        Monat/Tag/Jahr (MTJ), statt die Folge der Datei zu\n"
@@ -66,7 +72,7 @@ constexpr rtl::TextView Hilfe =
     u"Exit-Status: 0 alles übernommen, was übernommen werden sollte, auch wenn\n"
     u"Verstorbene, schon Vorhandene, Kontakte ohne Geburtstag oder (ohne\n"
     u"--jahrestage) Jahrestage ausgelassen wurden; 1 etwas ausgelassen, das sich\n"
-    u"beheben lässt (ein Datum unmöglich, unlesbar, ohne Jahr oder in\n"
+    u"beheben lässt (ein Datum unmöglich, unlesbar, ohne Jahr ohne --ohne-jahr, in\n"
     u"widersprüchlicher Folge, ein Kontakt ohne Namen), eine Eingabe nicht lesbar\n"
     u"oder eine Liste nicht schreibbar; 2 falscher Aufruf.\n";
 
@@ -89,6 +95,7 @@ constexpr std::int32_t HoechstesAlter = 120;
 struct TZaehler {
     std::int64_t Uebernommen = 0;
     std::int64_t JahrestageUebernommen = 0;
+    std::int64_t OhneJahrUebernommen = 0;  // into the list of --ohne-jahr
     std::int64_t SchonDa = 0;
     std::int64_t OhneJahr = 0;
     std::int64_t Unmoeglich = 0;
@@ -113,9 +120,10 @@ struct TZaehler {
         rtl::Text text = rtl::Formatieren(Uebernommen == 1 ? u"%d Geburtstag" : u"%d Geburtstage",
                                           {Uebernommen});
         text += geschrieben ? u" übernommen" : u" nicht übernommen";
-        const std::array<std::pair<std::int64_t, rtl::TextView>, 11> teile{{
+        const std::array<std::pair<std::int64_t, rtl::TextView>, 12> teile{{
             {JahrestageUebernommen,
              JahrestageUebernommen == 1 ? u"Jahrestag übernommen" : u"Jahrestage übernommen"},
+            {OhneJahrUebernommen, u"ohne Jahr übernommen (--ohne-jahr)"},
             {SchonDa, u"schon in der Liste"},
             {OhneJahr, u"ohne Jahr"},
             {Unmoeglich, u"mit unmöglichem Datum"},
@@ -158,11 +166,12 @@ struct TEinstellungen {
 class TImport {
   public:
     TImport(gemeinsam::TBegleiter& begleiter, const TEinstellungen& einstellungen,
-            TZielliste& liste, TZielliste* jahrestage)
+            TZielliste& liste, TZielliste* jahrestage, TZielliste* ohneJahr)
         : FBegleiter(begleiter),
           FEinstellungen(einstellungen),
           FListe(liste),
-          FJahrestage(jahrestage) {}
+          FJahrestage(jahrestage),
+          FOhneJahr(ohneJahr) {}
 
     // Reads one export, or every vCard below a folder, and takes the contacts; false when
     // something could not be read.
@@ -304,21 +313,26 @@ class TImport {
         }
     }
 
-    // Takes one date of a contact into the list, or says why not.
+    // Takes one date of a contact into the list (or the one without years), or says why not.
     void Eintragen(rtl::TextView datei, rtl::TextView name, const TDatum& datum, rtl::TextView wert,
                    TZielliste& liste, bool jahrestag) {
         auto melden = [&](std::int64_t& zaehler, rtl::TextView grund) {
             ++zaehler;
-            FBegleiter.Melden(
-                rtl::Formatieren(u"%s: %s: %s (\"%s\")", {datei, name, grund, rtl::Sichtbar(wert)}));
+            FBegleiter.Melden(rtl::Formatieren(u"%s: %s: %s (\"%s\")",
+                                               {datei, name, grund, rtl::Sichtbar(wert)}));
         };
+        TZielliste* ziel = &liste;
         switch (datum.Befund) {
             case TBefund::OhneGeburtstag:
                 return;
             case TBefund::OhneJahr:
-                melden(FZaehler.OhneJahr,
-                       jahrestag ? u"Jahrestag ohne Jahr" : u"Geburtstag ohne Jahr");
-                return;
+                if (FOhneJahr == nullptr) {
+                    melden(FZaehler.OhneJahr,
+                           jahrestag ? u"Jahrestag ohne Jahr" : u"Geburtstag ohne Jahr");
+                    return;
+                }
+                ziel = FOhneJahr;
+                break;
             case TBefund::Unmoeglich:
                 melden(FZaehler.Unmoeglich, u"unmögliches Datum");
                 return;
@@ -337,9 +351,11 @@ class TImport {
                 rtl::Formatieren(u"%s: Kontakt ohne Namen (\"%s\")", {datei, rtl::Sichtbar(wert)}));
             return;
         }
-        switch (liste.Aufnehmen(name, datum)) {
+        switch (ziel->Aufnehmen(name, datum)) {
             case TZielliste::TAufnahme::Neu:
-                ++(jahrestag ? FZaehler.JahrestageUebernommen : FZaehler.Uebernommen);
+                ++(ziel == FOhneJahr ? FZaehler.OhneJahrUebernommen
+                   : jahrestag       ? FZaehler.JahrestageUebernommen
+                                     : FZaehler.Uebernommen);
                 break;
             case TZielliste::TAufnahme::SchonDa:
                 ++FZaehler.SchonDa;
@@ -350,7 +366,7 @@ class TImport {
                 return;
         }
         // A stand-in year must not pass unseen; the date is taken, as it may be true.
-        if (!jahrestag && FEinstellungen.Alter(datum) > HoechstesAlter) {
+        if (!jahrestag && ziel != FOhneJahr && FEinstellungen.Alter(datum) > HoechstesAlter) {
             FBegleiter.Melden(rtl::Formatieren(
                 u"%s: %s: übernommen, wäre aber über %d Jahre alt; ein Ersatzjahr? (\"%s\")",
                 {datei, name, HoechstesAlter, rtl::Sichtbar(wert)}));
@@ -361,6 +377,7 @@ class TImport {
     const TEinstellungen& FEinstellungen;
     TZielliste& FListe;
     TZielliste* FJahrestage;  // none without --jahrestage
+    TZielliste* FOhneJahr;    // none without --ohne-jahr
     TZaehler FZaehler;
 };
 
@@ -414,8 +431,9 @@ struct TZiel {
     TZielliste Liste;
     TListenstand Stand = TListenstand::Neu;
 
-    TZiel(rtl::TextView pfad, const plattform::TPlattform::TTextkonvention& konvention, bool marke)
-        : Pfad(pfad), Liste(konvention.Zeilenende, marke) {}
+    TZiel(rtl::TextView pfad, const plattform::TPlattform::TTextkonvention& konvention, bool marke,
+          TZielliste::TArt art = TZielliste::TArt::Geburtstage)
+        : Pfad(pfad), Liste(konvention.Zeilenende, marke, art) {}
 
     // Writes the list unless it exists and gained nobody; false when it could not be.
     bool Schreiben(gemeinsam::TBegleiter& begleiter) {
@@ -441,11 +459,23 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
     }
     const rtl::Text ziel = befehlszeile.Wert(Ausgabe).value_or(rtl::Text(gemeinsam::Strich));
     const std::optional<rtl::Text> jahrestagsziel = befehlszeile.Wert(Jahrestage);
-    if (jahrestagsziel &&
-        (*jahrestagsziel == gemeinsam::Strich || jahrestagsziel->empty() ||
-         *jahrestagsziel == ziel || plattform.DieselbeDatei(*jahrestagsziel, ziel))) {
+    const std::optional<rtl::Text> ohneJahrZiel = befehlszeile.Wert(OhneJahr);
+    // The lists beside the birthdays are files of their own; two writes of one file would
+    // leave only the last.
+    auto dieselbe = [&](const rtl::Text& a, const rtl::Text& b) {
+        return a == b || plattform.DieselbeDatei(a, b);
+    };
+    for (const auto& [neben, option] :
+         {std::pair{jahrestagsziel, Jahrestage}, std::pair{ohneJahrZiel, OhneJahr}}) {
+        if (neben && (*neben == gemeinsam::Strich || neben->empty() || dieselbe(*neben, ziel))) {
+            return begleiter.Aufruffehler(rtl::Formatieren(
+                u"--%s braucht eine Datei eigens dafür, nicht die Liste der Geburtstage.",
+                {option}));
+        }
+    }
+    if (jahrestagsziel && ohneJahrZiel && dieselbe(*jahrestagsziel, *ohneJahrZiel)) {
         return begleiter.Aufruffehler(
-            u"--jahrestage braucht eine Liste eigens für sie, nicht die der Geburtstage.");
+            u"--jahrestage und --ohne-jahr brauchen zwei verschiedene Dateien.");
     }
 
     const auto konvention = plattform.Textkonvention();
@@ -455,20 +485,29 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
                 konvention.Utf8Marke && (inDatei || plattform.AusgabeBeginntNeu()));
     if (inDatei) liste.Stand = ListeLaden(begleiter, ziel, liste.Liste);
     if (liste.Stand == TListenstand::Fehler) return liste::ExitFehler;
+    // A list beside the birthdays, loaded to append to; false when it cannot be.
+    auto nebenliste = [&](std::optional<TZiel>& neben, const std::optional<rtl::Text>& pfad,
+                          TZielliste::TArt art) {
+        if (!pfad) return true;
+        neben.emplace(*pfad, konvention, konvention.Utf8Marke, art);
+        neben->Stand = ListeLaden(begleiter, *pfad, neben->Liste);
+        return neben->Stand != TListenstand::Fehler;
+    };
     std::optional<TZiel> jahrestage;
-    if (jahrestagsziel) {
-        jahrestage.emplace(*jahrestagsziel, konvention, konvention.Utf8Marke);
-        jahrestage->Stand = ListeLaden(begleiter, *jahrestagsziel, jahrestage->Liste);
-        if (jahrestage->Stand == TListenstand::Fehler) return liste::ExitFehler;
+    std::optional<TZiel> ohneJahr;
+    if (!nebenliste(jahrestage, jahrestagsziel, TZielliste::TArt::Geburtstage) ||
+        !nebenliste(ohneJahr, ohneJahrZiel, TZielliste::TArt::OhneJahr)) {
+        return liste::ExitFehler;
     }
 
-    TImport import(begleiter, einstellungen, liste.Liste,
-                   jahrestage ? &jahrestage->Liste : nullptr);
+    TImport import(begleiter, einstellungen, liste.Liste, jahrestage ? &jahrestage->Liste : nullptr,
+                   ohneJahr ? &ohneJahr->Liste : nullptr);
     bool gelesen = true;
     for (const rtl::Text& datei : befehlszeile.GetOperanden()) gelesen &= import.Eingabe(datei);
 
     const bool geschrieben = liste.Schreiben(begleiter);
-    const bool nebenbei = !jahrestage || jahrestage->Schreiben(begleiter);
+    bool nebenbei = !jahrestage || jahrestage->Schreiben(begleiter);
+    nebenbei &= !ohneJahr || ohneJahr->Schreiben(begleiter);
     begleiter.Melden(import.GetZaehler().Zusammenfassung(geschrieben));
     return gelesen && geschrieben && nebenbei && import.GetZaehler().AllesUebernommen()
                ? liste::ExitOk

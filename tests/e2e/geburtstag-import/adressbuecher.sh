@@ -119,9 +119,44 @@ geburtstag-import: 2 Geburtstage übernommen, 3 schon in der Liste, 3 ohne Jahr,
 TEXT
 begleiter_datei "--jahrestage noch einmal: die Liste bleibt" tage.txt "$E2E_ORDNER/.jahrestage"
 fall_import "--jahrestage auf die Liste selbst" 2 '' -o l.txt --jahrestage=l.txt nextcloud.vcf <<'TEXT'
-geburtstag-import: --jahrestage braucht eine Liste eigens für sie, nicht die der Geburtstage.
+geburtstag-import: --jahrestage braucht eine Datei eigens dafür, nicht die Liste der Geburtstage.
 "geburtstag-import --help" zeigt die Hilfe.
 TEXT
+
+# Birthdays without a year into a file of their own, in lines "Name | TT.MM.": kept so,
+# they no longer make the status 1; a second run adds nobody twice.
+printf 'Anna Bäcker | 19.06.\nLukasz Zak | 02.11.\nMia Sommer | 14.04.\nBen Berg | 14.04.\n' |
+    begleiter_als_liste >"$E2E_ORDNER/.ohne-jahr"
+fall_import "--ohne-jahr" 0 'Chidi Okafor | 21.07.1984
+Greta Vogt | 12.05.1940
+Lena Bäcker | 02.09.2014
+Oma Vogt | 12.05.1940
+Anna Bäcker | 03.01.1979
+' --ohne-jahr=ohne.txt ios-ohne-jahr.vcf nextcloud.vcf vdir <<'TEXT'
+geburtstag-import: nextcloud.vcf: Hermann Vogt: verstorben am 04.03.2020, nicht übernommen
+geburtstag-import: 5 Geburtstage übernommen, 4 ohne Jahr übernommen (--ohne-jahr), 1 verstorben, 3 Jahrestage ausgelassen (--jahrestage)
+TEXT
+begleiter_datei "--ohne-jahr: die Datei" ohne.txt "$E2E_ORDNER/.ohne-jahr"
+fall_import "--ohne-jahr noch einmal" 0 '' --ohne-jahr ohne.txt -o ohne2.txt vdir/freunde <<'TEXT'
+geburtstag-import: 1 Geburtstag übernommen, 1 schon in der Liste
+TEXT
+begleiter_datei "--ohne-jahr noch einmal: die Datei bleibt" ohne.txt "$E2E_ORDNER/.ohne-jahr"
+fall_import "--ohne-jahr und --jahrestage in eine Datei" 2 '' --ohne-jahr=x.txt --jahrestage=x.txt \
+    nextcloud.vcf <<'TEXT'
+geburtstag-import: --jahrestage und --ohne-jahr brauchen zwei verschiedene Dateien.
+"geburtstag-import --help" zeigt die Hilfe.
+TEXT
+
+# A byte-order mark that appending with ">>" on Windows left at a line start makes nobody
+# new of the person behind it.
+datei marke.txt '\xEF\xBB\xBFAnna | 3.1.1979\r\n\xEF\xBB\xBFChidi Okafor | 21.07.1984\r\n'
+cp "$E2E_ORDNER/marke.txt" "$E2E_ORDNER/.marke"
+fall_import "U+FEFF am Zeilenanfang" 1 '' -o marke.txt ios-ohne-jahr.vcf <<'TEXT'
+geburtstag-import: ios-ohne-jahr.vcf: Anna Bäcker: Geburtstag ohne Jahr ("1604-06-19")
+geburtstag-import: ios-ohne-jahr.vcf: Lukasz Zak: Geburtstag ohne Jahr ("1604-11-02")
+geburtstag-import: 0 Geburtstage übernommen, 1 schon in der Liste, 2 ohne Jahr, 2 Jahrestage ausgelassen (--jahrestage)
+TEXT
+begleiter_datei "U+FEFF am Zeilenanfang: die Liste bleibt" marke.txt "$E2E_ORDNER/.marke"
 
 # A folder: every *.vcf below it, sorted by path, each named by its path; hidden files and
 # others are passed over.

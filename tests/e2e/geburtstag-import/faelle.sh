@@ -161,6 +161,9 @@ Kontakte.
                         hängt Hochzeitstage (ANNIVERSARY) und die benannten
                         Daten von Apple und Google (X-ABDATE) an die Liste
                         LISTE an, z. B. "Hochzeit Anna Bäcker | 18.06.2005"
+      --ohne-jahr=DATEI hängt Geburtstage (und Jahrestage) ohne Jahr als Zeilen
+                        "Name | TT.MM." an die Datei DATEI an; geburtstag-ics
+                        und geburtstag-erinnern lesen sie, geburtstag nicht
       --datumsfolge=TMJ|MTJ
                         liest Daten wie 3/4/1975 als Tag/Monat/Jahr (TMJ) oder
                         Monat/Tag/Jahr (MTJ), statt die Folge der Datei zu
@@ -180,7 +183,7 @@ genannt.
 Exit-Status: 0 alles übernommen, was übernommen werden sollte, auch wenn
 Verstorbene, schon Vorhandene, Kontakte ohne Geburtstag oder (ohne
 --jahrestage) Jahrestage ausgelassen wurden; 1 etwas ausgelassen, das sich
-beheben lässt (ein Datum unmöglich, unlesbar, ohne Jahr oder in
+beheben lässt (ein Datum unmöglich, unlesbar, ohne Jahr ohne --ohne-jahr, in
 widersprüchlicher Folge, ein Kontakt ohne Namen), eine Eingabe nicht lesbar
 oder eine Liste nicht schreibbar; 2 falscher Aufruf.
 TEXT
