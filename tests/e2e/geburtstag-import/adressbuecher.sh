@@ -9,13 +9,18 @@ IMPORT=$(begleiter_pfad geburtstag-import)
 cp "$(dirname "$0")"/../../begleiter/fixtures/import/* "$E2E_ORDNER"/
 cp -r "$(dirname "$0")"/../../begleiter/fixtures/vdir "$E2E_ORDNER"/
 
-# fall NAME STATUS LISTE ARGUMENTE...: the run, its messages on standard input, the list it
-# writes on standard output (UTF-8 with LF, as begleiter_als_liste turns it).
+# fall_import NAME STATUS LISTE ARGUMENTE...: the run, its messages on standard input, the
+# list it writes on standard output (UTF-8 with LF, as begleiter_als_liste turns it), or "-"
+# for no output at all.
 fall_import() {
     local name=$1 status=$2 liste=$3 rc=0 meldungen
     shift 3
     meldungen=$(cat)
-    printf '%s' "$liste" | begleiter_als_liste >"$E2E_ORDNER/.liste"
+    if [ "$liste" = - ]; then
+        : >"$E2E_ORDNER/.liste"
+    else
+        printf '%s' "$liste" | begleiter_als_liste >"$E2E_ORDNER/.liste"
+    fi
     begleiter_starten "$IMPORT" /dev/null "$@" || rc=$?
     begleiter_pruefen "$name" "$status" "$rc" "$meldungen" "$E2E_ORDNER/.liste"
 }
@@ -72,7 +77,7 @@ Ben Berg | 05.05.1990
 geburtstag-import: outlook-widerspruch.csv: Jörg Groß: unmögliches Datum ("14/3/1980")
 geburtstag-import: 3 Geburtstage übernommen, 1 mit unmöglichem Datum
 TEXT
-fall_import "--datumsfolge falsch" 2 '' --datumsfolge=JMT outlook-offen.csv <<'TEXT'
+fall_import "--datumsfolge falsch" 2 - --datumsfolge=JMT outlook-offen.csv <<'TEXT'
 geburtstag-import: ungültige Datumsfolge "JMT" (TMJ oder MTJ)
 "geburtstag-import --help" zeigt die Hilfe.
 TEXT
@@ -118,7 +123,7 @@ $ausgelassen
 geburtstag-import: 2 Geburtstage übernommen, 3 schon in der Liste, 3 ohne Jahr, 1 verstorben
 TEXT
 begleiter_datei "--jahrestage noch einmal: die Liste bleibt" tage.txt "$E2E_ORDNER/.jahrestage"
-fall_import "--jahrestage auf die Liste selbst" 2 '' -o l.txt --jahrestage=l.txt nextcloud.vcf <<'TEXT'
+fall_import "--jahrestage auf die Liste selbst" 2 - -o l.txt --jahrestage=l.txt nextcloud.vcf <<'TEXT'
 geburtstag-import: --jahrestage braucht eine Datei eigens dafür, nicht die Liste der Geburtstage.
 "geburtstag-import --help" zeigt die Hilfe.
 TEXT
@@ -137,11 +142,11 @@ geburtstag-import: nextcloud.vcf: Hermann Vogt: verstorben am 04.03.2020, nicht 
 geburtstag-import: 5 Geburtstage übernommen, 4 ohne Jahr übernommen (--ohne-jahr), 1 verstorben, 3 Jahrestage ausgelassen (--jahrestage)
 TEXT
 begleiter_datei "--ohne-jahr: die Datei" ohne.txt "$E2E_ORDNER/.ohne-jahr"
-fall_import "--ohne-jahr noch einmal" 0 '' --ohne-jahr ohne.txt -o ohne2.txt vdir/freunde <<'TEXT'
+fall_import "--ohne-jahr noch einmal" 0 - --ohne-jahr ohne.txt -o ohne2.txt vdir/freunde <<'TEXT'
 geburtstag-import: 1 Geburtstag übernommen, 1 schon in der Liste
 TEXT
 begleiter_datei "--ohne-jahr noch einmal: die Datei bleibt" ohne.txt "$E2E_ORDNER/.ohne-jahr"
-fall_import "--ohne-jahr und --jahrestage in eine Datei" 2 '' --ohne-jahr=x.txt --jahrestage=x.txt \
+fall_import "--ohne-jahr und --jahrestage in eine Datei" 2 - --ohne-jahr=x.txt --jahrestage=x.txt \
     nextcloud.vcf <<'TEXT'
 geburtstag-import: --jahrestage und --ohne-jahr brauchen zwei verschiedene Dateien.
 "geburtstag-import --help" zeigt die Hilfe.
@@ -151,7 +156,7 @@ TEXT
 # new of the person behind it.
 datei marke.txt '\xEF\xBB\xBFAnna | 3.1.1979\r\n\xEF\xBB\xBFChidi Okafor | 21.07.1984\r\n'
 cp "$E2E_ORDNER/marke.txt" "$E2E_ORDNER/.marke"
-fall_import "U+FEFF am Zeilenanfang" 1 '' -o marke.txt ios-ohne-jahr.vcf <<'TEXT'
+fall_import "U+FEFF am Zeilenanfang" 1 - -o marke.txt ios-ohne-jahr.vcf <<'TEXT'
 geburtstag-import: ios-ohne-jahr.vcf: Anna Bäcker: Geburtstag ohne Jahr ("1604-06-19")
 geburtstag-import: ios-ohne-jahr.vcf: Lukasz Zak: Geburtstag ohne Jahr ("1604-11-02")
 geburtstag-import: 0 Geburtstage übernommen, 1 schon in der Liste, 2 ohne Jahr, 2 Jahrestage ausgelassen (--jahrestage)
@@ -163,8 +168,8 @@ begleiter_datei "U+FEFF am Zeilenanfang: die Liste bleibt" marke.txt "$E2E_ORDNE
 fall_import "vdir" 1 'Lena Bäcker | 02.09.2014
 Oma Vogt | 12.05.1940
 Anna Bäcker | 03.01.1979
-' vdir <<'TEXT'
-geburtstag-import: vdir/freunde/ben.VCF: Ben Berg: Geburtstag ohne Jahr ("--04-14")
+' ./vdir <<'TEXT'
+geburtstag-import: ./vdir/freunde/ben.VCF: Ben Berg: Geburtstag ohne Jahr ("--04-14")
 geburtstag-import: 3 Geburtstage übernommen, 1 ohne Jahr
 TEXT
 mkdir "$E2E_ORDNER/leer"
