@@ -25,7 +25,7 @@ while getopts 's:n:' option; do
 done
 shift $((OPTIND - 1))
 ziele=("$@")
-[ ${#ziele[@]} -gt 0 ] || ziele=(indatei argumente kommandozeile kodierung vcard csv kalender)
+[ ${#ziele[@]} -gt 0 ] || ziele=(indatei argumente kommandozeile kodierung vcard csv ordner kalender)
 
 bash fuzz/bauen.sh
 

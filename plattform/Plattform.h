@@ -127,12 +127,13 @@ class TPlattform {
     // list): a console, a pipe or an empty file begin a new text.
     virtual bool AusgabeBeginntNeu() const = 0;
 
-    // One entry of a folder: its path (the folder's path, the separator and its name) and
-    // what it is. A link counts as what it leads to, except that a link to a folder counts
-    // as neither, so that a walk never runs in circles.
+    // One entry of a folder: its path (the folder's path, the separator and its name), its
+    // name and what it is. A link counts as what it leads to, except that a link to a folder
+    // counts as neither, so that a walk never runs in circles.
     struct TOrdnereintrag {
         enum class TArt { Datei, Ordner, Anderes };
         rtl::Text Pfad;
+        rtl::Text Name;
         TArt Art = TArt::Anderes;
     };
     // The entries of the folder, without "." and ".." and in no particular order. Nothing

@@ -495,7 +495,8 @@ class TPlattformPosix final : public TPlattform {
             if (eintrag == nullptr) break;
             const std::string_view name = eintrag->d_name;
             if (name == "." || name == "..") continue;
-            TOrdnereintrag neu{vorn + ArgumentDekodieren(name)};
+            const rtl::Text text = ArgumentDekodieren(name);
+            TOrdnereintrag neu{vorn + text, text};
             struct stat art {};
             struct stat verweis {};
             const std::string bytes = vornBytes + std::string(name);

@@ -499,7 +499,7 @@ class TPlattformWindows final : public TPlattform {
         do {
             const rtl::Text name(Schmal(daten.cFileName));
             if (name == u"." || name == u"..") continue;
-            TOrdnereintrag eintrag{vorn + name};
+            TOrdnereintrag eintrag{vorn + name, name};
             const DWORD art = daten.dwFileAttributes;
             if ((art & FILE_ATTRIBUTE_DIRECTORY) != 0) {
                 // A junction or a link to a folder may lead back up.

@@ -10,7 +10,7 @@ ausfuehrungen=50000
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 fehler=0
-for ziel in indatei argumente kommandozeile kodierung vcard csv kalender; do
+for ziel in indatei argumente kommandozeile kodierung vcard csv ordner kalender; do
     quellen=(fuzz/korpus/"$ziel")
     [ -d "fuzz/regression/$ziel" ] && quellen+=(fuzz/regression/"$ziel")
     mkdir -p "$arbeit/$ziel"

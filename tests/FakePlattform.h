@@ -174,10 +174,14 @@ class TFakePlattform : public plattform::TPlattform {
                    name.find(u'/', vorn.size()) == rtl::Text::npos;
         };
         for (const auto& [name, bytes] : FDateien) {
-            if (direkt(name)) eintraege.push_back({name, TOrdnereintrag::TArt::Datei});
+            if (direkt(name)) {
+                eintraege.push_back({name, name.substr(vorn.size()), TOrdnereintrag::TArt::Datei});
+            }
         }
         for (const rtl::Text& name : FVerzeichnisse) {
-            if (direkt(name)) eintraege.push_back({name, TOrdnereintrag::TArt::Ordner});
+            if (direkt(name)) {
+                eintraege.push_back({name, name.substr(vorn.size()), TOrdnereintrag::TArt::Ordner});
+            }
         }
         return eintraege;
     }

@@ -8,12 +8,6 @@ namespace kontakte {
 
 namespace {
 
-// The name of an entry: what follows the last separator of its path.
-rtl::TextView Name(rtl::TextView pfad) {
-    const std::size_t trenner = pfad.find_last_of(u"/\\");
-    return trenner == rtl::TextView::npos ? pfad : pfad.substr(trenner + 1);
-}
-
 bool IstVcf(rtl::TextView name) {
     return name.size() > 4 && GleichOhneGross(name.substr(name.size() - 4), u".vcf");
 }
@@ -30,7 +24,7 @@ void Aufnehmen(const plattform::TPlattform& plattform, rtl::TextView pfad,
     }
     using TArt = plattform::TPlattform::TOrdnereintrag::TArt;
     for (const auto& eintrag : *eintraege) {
-        const rtl::TextView name = Name(eintrag.Pfad);
+        const rtl::TextView name = eintrag.Name;
         if (name.empty() || name.front() == u'.') continue;
         if (eintrag.Art == TArt::Ordner) {
             if (tiefe >= Tiefe) {
