@@ -152,7 +152,7 @@ struct TZaehler {
 struct TEinstellungen {
     std::optional<bool> MonatZuerst;  // --datumsfolge
     bool Verstorbene = false;
-    std::chrono::year_month_day Heute;  // for the age
+    std::chrono::year_month_day Heute{};  // for the age
 
     // The age reached on the day of the import by somebody born on `datum`.
     std::int32_t Alter(const TDatum& datum) const {
@@ -436,7 +436,7 @@ struct TZiel {
         : Pfad(pfad), Liste(konvention.Zeilenende, marke, art) {}
 
     // Writes the list unless it exists and gained nobody; false when it could not be.
-    bool Schreiben(gemeinsam::TBegleiter& begleiter) {
+    bool Schreiben(gemeinsam::TBegleiter& begleiter) const {
         if (Stand != TListenstand::Neu && Liste.NeueCount() == 0) return true;
         return gemeinsam::ErgebnisSchreiben(begleiter, Pfad, Liste.GetBytes());
     }
