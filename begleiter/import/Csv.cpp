@@ -40,6 +40,7 @@ struct TSpalten {
     std::size_t Vorname = Keine;
     std::size_t Weitere = Keine;
     std::size_t Nachname = Keine;
+    std::size_t Hochzeitstag = Keine;  // Outlook's "Anniversary" / "Jahrestag"
 
     explicit TSpalten(std::span<const rtl::Text> kopf) {
         std::size_t geburtstag = Keine;  // a date, or Thunderbird's day of the month
@@ -76,6 +77,8 @@ struct TSpalten {
                 setzen(Weitere);
             } else if (ist({u"Last Name", u"Family Name", u"Nachname"})) {
                 setzen(Nachname);
+            } else if (ist({u"Anniversary", u"Jahrestag"})) {
+                setzen(Hochzeitstag);
             }
         }
         // Beside a year and a month column, "Geburtstag" is Thunderbird's day of the month.
@@ -135,17 +138,39 @@ TKontakt KontaktLesen(std::span<const rtl::Text> felder, const TSpalten& spalten
             kontakt.Wert = rtl::Formatieren(u"%s.%s.%s", {tag, monat, jahr});
         }
     }
+    const rtl::TextView hochzeit = Feld(felder, spalten.Hochzeitstag);
+    if (!hochzeit.empty()) {
+        TJahrestag tag{u"Hochzeit", {}, rtl::Text(hochzeit)};
+        if (!MitSchraegstrich(hochzeit)) tag.Datum = DatumLesen(hochzeit);
+        kontakt.Jahrestage.push_back(std::move(tag));
+    }
     return kontakt;
 }
 
-// Reads the dates A/B/JJJJ of the contacts at `stellen` in the order given, else in the
-// one the file proves, else in that of the column's language; tells which in `ergebnis`.
-void SchraegstricheLesen(TCsvErgebnis& ergebnis, std::span<const std::size_t> stellen,
+// A date A/B/JJJJ of a contact that waits for the order: its birthday, or one of its other
+// dates.
+struct TStelle {
+    std::size_t Kontakt;
+    std::optional<std::size_t> Jahrestag;
+
+    rtl::TextView Wert(const std::vector<TKontakt>& kontakte) const {
+        const TKontakt& k = kontakte[Kontakt];
+        return Jahrestag ? rtl::TextView(k.Jahrestage[*Jahrestag].Wert) : rtl::TextView(k.Wert);
+    }
+    TDatum& Datum(std::vector<TKontakt>& kontakte) const {
+        TKontakt& k = kontakte[Kontakt];
+        return Jahrestag ? k.Jahrestage[*Jahrestag].Datum : k.Geburtstag;
+    }
+};
+
+// Reads the dates A/B/JJJJ at `stellen` in the order given, else in the one the file
+// proves, else in that of the column's language; tells which in `ergebnis`.
+void SchraegstricheLesen(TCsvErgebnis& ergebnis, std::span<const TStelle> stellen,
                          std::optional<bool> vorgabe, bool englisch) {
     std::vector<TKontakt>& kontakte = ergebnis.Kontakte;
     bool mehrdeutig = false;
-    for (const std::size_t k : stellen) {
-        const rtl::TextView wert = kontakte[k].Wert;
+    for (const TStelle& stelle : stellen) {
+        const rtl::TextView wert = stelle.Wert(kontakte);
         mehrdeutig |= SchraegstrichMehrdeutig(wert);
         switch (SchraegstrichFolge(wert)) {
             case TFolge::TagZuerst:
@@ -173,17 +198,17 @@ void SchraegstricheLesen(TCsvErgebnis& ergebnis, std::span<const std::size_t> st
         ergebnis.MonatZuerst = true;
     } else {
         // German column names go with TT.MM.JJJJ: a '/' there is no date of a known form.
-        for (const std::size_t k : stellen) kontakte[k].Geburtstag = {TBefund::Unlesbar};
+        for (const TStelle& stelle : stellen) stelle.Datum(kontakte) = {TBefund::Unlesbar};
         return;
     }
-    for (const std::size_t k : stellen) {
-        TKontakt& kontakt = kontakte[k];
-        const bool zaehlt = SchraegstrichMehrdeutig(kontakt.Wert) ||
-                            SchraegstrichFolge(kontakt.Wert) != TFolge::Offen;
+    for (const TStelle& stelle : stellen) {
+        const rtl::TextView wert = stelle.Wert(kontakte);
+        const bool zaehlt =
+            SchraegstrichMehrdeutig(wert) || SchraegstrichFolge(wert) != TFolge::Offen;
         if (ergebnis.Folgenquelle == TFolgenquelle::Widerspruch && zaehlt) {
-            kontakt.Geburtstag = {TBefund::Widerspruch};
+            stelle.Datum(kontakte) = {TBefund::Widerspruch};
         } else {
-            kontakt.Geburtstag = SchraegstrichDatumLesen(kontakt.Wert, ergebnis.MonatZuerst);
+            stelle.Datum(kontakte) = SchraegstrichDatumLesen(wert, ergebnis.MonatZuerst);
         }
     }
 }
@@ -207,8 +232,8 @@ struct TCsvLeser::TZustand {
     bool ImZitat = false;     // inside a quoted field, which may go on in the next line
     bool FeldAnfang = false;  // nothing of the current field read yet
     std::vector<TKontakt> Kontakte;
-    std::optional<bool> MonatZuerst;          // the order of A/B/JJJJ given by the caller
-    std::vector<std::size_t> Schraegstriche;  // the contacts with a date A/B/JJJJ
+    std::optional<bool> MonatZuerst;      // the order of A/B/JJJJ given by the caller
+    std::vector<TStelle> Schraegstriche;  // the dates A/B/JJJJ
 
     void NeuesFeld() {
         if (Anzahl == Felder.size()) {
@@ -264,8 +289,14 @@ struct TCsvLeser::TZustand {
             Phase = TPhase::Daten;
         } else if (Spalten->MitDatum() && !IstLeererSatz(felder)) {
             Kontakte.push_back(KontaktLesen(felder, *Spalten));
-            if (MitSchraegstrich(Kontakte.back().Wert))
-                Schraegstriche.push_back(Kontakte.size() - 1);
+            const std::size_t k = Kontakte.size() - 1;
+            if (Spalten->Datum != Keine && MitSchraegstrich(Kontakte[k].Wert)) {
+                Schraegstriche.push_back({k, std::nullopt});
+            }
+            for (std::size_t t = 0; t < Kontakte[k].Jahrestage.size(); ++t) {
+                if (MitSchraegstrich(Kontakte[k].Jahrestage[t].Wert))
+                    Schraegstriche.push_back({k, t});
+            }
         }
         Anzahl = 0;
     }

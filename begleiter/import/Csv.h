@@ -7,6 +7,7 @@
 //   name:  "Display Name" / "Anzeigename", else "Name", else "First Name" / "Vorname"
 //          (also "Given Name"), "Middle Name" / "Weitere Vornamen", "Last Name" / "Nachname"
 //          (also "Family Name") together.
+//   wedding day: Outlook's "Anniversary" / "Jahrestag", as a date beside the birthday.
 // Dates are TT.MM.JJJJ, JJJJ-MM-TT (and the other ISO forms), and A/B/JJJJ in the order the
 // file proves: a first number above 12 anywhere proves day first, a second one month first
 // (Outlook writes the order of its regional setting, whatever the language of its column

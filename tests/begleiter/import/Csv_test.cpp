@@ -146,6 +146,29 @@ TEST(Csv, DatumsfolgeAusDerDatei) {
     EXPECT_EQ(ergebnis.BeweisMonatZuerst, u"3/14/1981");
 }
 
+// Outlook's wedding day, beside the birthday; a date A/B/JJJJ in it counts for the order.
+TEST(Csv, HochzeitstagVonOutlook) {
+    auto tage = [](rtl::TextView text) {
+        std::vector<std::string> zeilen;
+        for (const kontakte::TKontakt& k : kontakte::CsvLesen(test::Zeilen(text)).Kontakte) {
+            for (const kontakte::TJahrestag& t : k.Jahrestage) {
+                zeilen.push_back(test::Utf8(k.Name) + ": " + test::Utf8(t.Bezeichnung) + " " +
+                                 std::to_string(t.Datum.Tag) + "." + std::to_string(t.Datum.Monat) +
+                                 "." + std::to_string(t.Datum.Jahr) + " " +
+                                 std::to_string(static_cast<int>(t.Datum.Befund)));
+            }
+        }
+        return zeilen;
+    };
+    EXPECT_EQ(tage(u"Name;Geburtstag;Jahrestag\nA;3.1.1979;18.6.2005\nB;3.1.1980;0.0.00\n"),
+              (Erwartet{"A: Hochzeit 18.6.2005 0", "B: Hochzeit 0.0.0 1"}));
+    // 18/6/2005 proves day first for the birthday 3/4/1975 too.
+    EXPECT_EQ(Lesen(u"Name,Birthday,Anniversary\nA,3/4/1975,18/6/2005\nB,,0/0/00\n"),
+              (Erwartet{"A = 3.4.1975", "B = Befund 1"}));
+    EXPECT_EQ(tage(u"Name,Birthday,Anniversary\nA,3/4/1975,18/6/2005\n"),
+              (Erwartet{"A: Hochzeit 18.6.2005 0"}));
+}
+
 TEST(Csv, GeteiltesDatumVonThunderbird) {
     EXPECT_EQ(Lesen(u"Vorname,Nachname,Geburtsjahr,Geburtsmonat,Geburtstag\n"
                     u"Anna,Bäcker,1979,1,3\nBen,,,12,24\nCem,,,,\nDora,,1979,2,30\n"),

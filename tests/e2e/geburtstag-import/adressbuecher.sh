@@ -45,8 +45,14 @@ TEXT
 fall_import "Outlook englisch, Tag zuerst bewiesen" 0 'Anna Bäcker | 03.04.1975
 Jörg Groß | 14.03.1980
 ' outlook-tmj.csv <<'TEXT'
-geburtstag-import: 2 Geburtstage übernommen, 1 Kontakt ohne Geburtstag
+geburtstag-import: 2 Geburtstage übernommen, 1 Jahrestag ausgelassen (--jahrestage), 1 Kontakt ohne Geburtstag
 TEXT
+printf 'Hochzeit Anna Bäcker | 18.06.2005\n' | begleiter_als_liste >"$E2E_ORDNER/.outlook-tage"
+fall_import "Outlook: Hochzeitstag aus \"Anniversary\"" 0 - -o outlook.txt \
+    --jahrestage=outlook-tage.txt outlook-tmj.csv <<'TEXT'
+geburtstag-import: 2 Geburtstage übernommen, 1 Jahrestag übernommen, 1 Kontakt ohne Geburtstag
+TEXT
+begleiter_datei "Outlook: die Jahrestage" outlook-tage.txt "$E2E_ORDNER/.outlook-tage"
 fall_import "Outlook englisch, Monat zuerst bewiesen" 0 'Anna Bäcker | 04.03.1975
 Jörg Groß | 14.03.1980
 ' outlook-mtj.csv <<'TEXT'
