@@ -10,11 +10,13 @@
 #   vcard              65536: cards with a photo embedded in base64, as Apple and Google
 #                      export it, which alone runs to tens of kilobytes
 #   csv                16384: Outlook's header of some 90 columns and rows with long notes
+#   ordner             16384: a folder tree of some hundreds of entries, deep enough to reach
+#                      the walk's limit of 32 levels
 #
 # The seed corpus holds such a list and such a card (fuzz/korpus/indatei/lange-zeile.txt,
 # fuzz/korpus/vcard/foto.vcf), so that even the short runs of the tests start from one.
-fuzz_ziele=(indatei argumente kommandozeile kodierung vcard csv kalender)
+fuzz_ziele=(indatei argumente kommandozeile kodierung vcard csv ordner kalender)
 declare -A fuzz_laenge=(
     [indatei]=40000 [kalender]=40000 [argumente]=32768 [kommandozeile]=65536
-    [kodierung]=65536 [vcard]=65536 [csv]=16384
+    [kodierung]=65536 [vcard]=65536 [csv]=16384 [ordner]=16384
 )

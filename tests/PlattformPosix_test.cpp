@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "lib/WkReplace.h"
 #include "plattform/Plattform.h"
@@ -237,6 +238,42 @@ TEST_F(PlattformPosix, ErsetzenScheitertOhneReste) {
     ASSERT_EQ(plattform::DateiGanzLesen(*plattform, Pfad("liste.txt"), bytes),
               plattform::TLesen::Ok);
     EXPECT_EQ(bytes, "Anna | 3.1.1979\n");
+}
+
+// A folder's entries: each with its name and kind, a link to a folder as neither; a name in
+// bytes that are not UTF-8 opens by the path the listing gave; a file or nothing is no folder.
+TEST_F(PlattformPosix, OrdnerLesen) {
+    const auto plattform = Erzeugen();
+    Schreiben("a.vcf", "x");
+    Schreiben("M\xFCller.vcf", "latin1");
+    fs::create_directory(ordner / "unter");
+    fs::create_directory_symlink(ordner / "unter", ordner / "zurueck");
+    fs::create_symlink(ordner / "a.vcf", ordner / "b.vcf");
+    int fehler = -1;
+    const auto eintraege = plattform->OrdnerLesen(Pfad(""), fehler);
+    ASSERT_TRUE(eintraege.has_value());
+    EXPECT_EQ(fehler, 0);
+    using TArt = plattform::TPlattform::TOrdnereintrag::TArt;
+    std::map<Text, TArt> arten;
+    for (const auto& eintrag : *eintraege) {
+        arten[eintrag.Name] = eintrag.Art;
+        EXPECT_EQ(eintrag.Pfad, Pfad("") + eintrag.Name);
+        if (eintrag.Name.starts_with(u"M")) {
+            std::string bytes;
+            EXPECT_EQ(plattform::DateiGanzLesen(*plattform, eintrag.Pfad, bytes),
+                      plattform::TLesen::Ok);
+            EXPECT_EQ(bytes, "latin1");
+        }
+    }
+    EXPECT_EQ(arten, (std::map<Text, TArt>{{u"a.vcf", TArt::Datei},
+                                           {u"b.vcf", TArt::Datei},
+                                           {u"M\u00FCller.vcf", TArt::Datei},
+                                           {u"unter", TArt::Ordner},
+                                           {u"zurueck", TArt::Anderes}}));
+    EXPECT_FALSE(plattform->OrdnerLesen(Pfad("a.vcf"), fehler).has_value());
+    EXPECT_EQ(fehler, 0);
+    EXPECT_FALSE(plattform->OrdnerLesen(Pfad("fehlt"), fehler).has_value());
+    EXPECT_EQ(fehler, 0);
 }
 
 TEST_F(PlattformPosix, Programmname) {

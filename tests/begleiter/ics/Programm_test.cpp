@@ -158,8 +158,8 @@ TEST(Programm, AusgabeFehlerGibtStatus1) {
     Starten(datei, {u"-o", u"k.ics", u"liste.txt"});
     EXPECT_EQ(datei.Status, 1);
     EXPECT_EQ(datei.Plattform.FFehlerausgabe,
-              u"geburtstag-ics: Die Datei \"k.ics\" konnte nicht geschrieben werden (Fehlercode "
-              u"28).\n");
+              u"geburtstag-ics: Die Datei \"k.ics\" konnte nicht geschrieben werden: "
+              u"Systemfehler 28 (Fehlercode 28).\n");
     TLauf aus;
     aus.Plattform.FSchreibfehlerAb = 1;
     Starten(aus, {u"liste.txt"});

@@ -32,7 +32,7 @@ begleiter_ergebnis "volle Standardausgabe" $?
 rc=0
 begleiter_starten "$ics" /dev/null -o fehlt/k.ics liste.txt || rc=$?
 begleiter_pruefen "-o in einen fehlenden Ordner" 1 $rc \
-    'geburtstag-ics: Die Datei "fehlt/k.ics" konnte nicht geschrieben werden (Fehlercode 2).' \
+    'geburtstag-ics: Die Datei "fehlt/k.ics" konnte nicht geschrieben werden: No such file or directory (Fehlercode 2).' \
     "$E2E_ORDNER/leer"
 
 # At the file-size limit (ulimit -f) the calendar is not written: status 1, the old one stays
@@ -42,7 +42,7 @@ echo alt >"$E2E_ORDNER/begrenzt/k.ics"
 rc=0
 begleiter_begrenzt "$ics" -o begrenzt/k.ics liste.txt || rc=$?
 begleiter_pruefen "-o über die Dateigrößengrenze" 1 $rc \
-    'geburtstag-ics: Die Datei "begrenzt/k.ics" konnte nicht geschrieben werden (Fehlercode 27).' \
+    'geburtstag-ics: Die Datei "begrenzt/k.ics" konnte nicht geschrieben werden: File too large (Fehlercode 27).' \
     "$E2E_ORDNER/leer"
 [ "$(ls -A "$E2E_ORDNER/begrenzt")" = k.ics ] && [ "$(cat "$E2E_ORDNER/begrenzt/k.ics")" = alt ]
 begleiter_ergebnis "-o über die Dateigrößengrenze: der alte Kalender bleibt, allein" $? \
@@ -52,7 +52,7 @@ begleiter_ergebnis "-o über die Dateigrößengrenze: der alte Kalender bleibt, 
 rc=0
 begleiter_starten "$ics" /dev/null -o '' liste.txt || rc=$?
 begleiter_pruefen "-o ''" 1 $rc \
-    'geburtstag-ics: Die Datei "" konnte nicht geschrieben werden (Fehlercode 2).' "$E2E_ORDNER/leer"
+    'geburtstag-ics: Die Datei "" konnte nicht geschrieben werden: No such file or directory (Fehlercode 2).' "$E2E_ORDNER/leer"
 
 # The list under another name, through a link, is the list still: refused, left as it was.
 ln -s liste.txt "$E2E_ORDNER/verweis.txt"

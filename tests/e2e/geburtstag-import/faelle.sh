@@ -129,12 +129,12 @@ begleiter_laedt "geburtstag lädt die UTF-16-Liste" utf16.txt
     printf 'BDAY:2006-12-28\r\nEND:VCARD\r\n'
     printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Zwei Daten\r\nBDAY:1980-02-04\r\nBDAY:1981-03-05\r\n'
     printf 'END:VCARD\r\n'
-    printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Marie\\NCurie\r\nBDAY:1867-11-07\r\nEND:VCARD\r\n'
+    printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Marie\\NCurie\r\nBDAY:1967-11-07\r\nEND:VCARD\r\n'
 } >"$E2E_ORDNER/kanten.vcf"
 export_fall "Kanten einer vCard" kanten.vcf 0 'Anna Berg | 03.01.1979
 René | 28.12.2006
 Zwei Daten | 04.02.1980
-Marie Curie | 07.11.1867
+Marie Curie | 07.11.1967
 ' <<<'geburtstag-import: 4 Geburtstage übernommen'
 printf '\xEF\xBB\xBFName;Geburtstag;Telefon, privat;Telefon, dienstlich, mobil\r\n' >"$E2E_ORDNER/kanten.csv"
 printf 'Anna Bäcker;03.01.1979;0170 1;0170 2, 0170 3\r\n ; ;  ;\t\r\nJörg;09.01.1957;;\r\n' \
@@ -146,7 +146,7 @@ Jörg | 09.01.1957
 # Appending to a list whose last line ends in a lone CR (as old Mac editors end lines): the
 # line is closed already, so no empty line comes before the new one.
 datei cr-am-ende.txt 'Oma | 24.12.1930\r'
-datei .cr-danach 'Oma | 24.12.1930\rAnna Berg | 03.01.1979\rRen\xC3\xA9 | 28.12.2006\rZwei Daten | 04.02.1980\rMarie Curie | 07.11.1867\r'
+datei .cr-danach 'Oma | 24.12.1930\rAnna Berg | 03.01.1979\rRen\xC3\xA9 | 28.12.2006\rZwei Daten | 04.02.1980\rMarie Curie | 07.11.1967\r'
 echo 'geburtstag-import: 4 Geburtstage übernommen' |
     import_fall "an eine Liste mit CR am Ende anhängen" 0 -- -o cr-am-ende.txt kanten.vcf
 begleiter_datei "keine leere Zeile nach dem CR" cr-am-ende.txt "$E2E_ORDNER/.cr-danach"
@@ -202,25 +202,46 @@ TEXT
 
 # The command line.
 begleiter_als_meldung <<'TEXT' >"$E2E_ORDNER/.hilfe"
-Aufruf: geburtstag-import [-o LISTE] DATEI...
+Aufruf: geburtstag-import [OPTION]... DATEI...
 Übernimmt die Geburtstage aus exportierten Adressbüchern in eine Liste für
 geburtstag: eine Zeile "Name | TT.MM.JJJJ" je Person, in der Reihenfolge der
 Kontakte.
 
-  -o, --ausgabe=LISTE  hängt die neuen Einträge an die Liste LISTE an, in deren
-                       Kodierung und Zeilenende, ohne jemanden doppelt
-                       aufzunehmen (fehlt die Liste, wird sie angelegt); sonst
-                       erscheint die Liste auf der Standardausgabe
-  -h, --help           zeigt diese Hilfe
-      --version        zeigt die Version
+  -o, --ausgabe=LISTE   hängt die neuen Einträge an die Liste LISTE an, in
+                        deren Kodierung und Zeilenende, ohne jemanden doppelt
+                        aufzunehmen (fehlt sie, wird sie angelegt); sonst
+                        erscheint die Liste auf der Standardausgabe.
+                        Eigentümer, Gruppe und Rechte der Liste bleiben; eine
+                        schreibgeschützte Liste bleibt unverändert
+      --jahrestage=LISTE
+                        hängt Hochzeitstage (ANNIVERSARY) und die benannten
+                        Daten von Apple und Google (X-ABDATE) an die Liste
+                        LISTE an, z. B. "Hochzeit Anna Bäcker | 18.06.2005"
+      --ohne-jahr=DATEI hängt Geburtstage (und Jahrestage) ohne Jahr als Zeilen
+                        "Name | TT.MM." an die Datei DATEI an; geburtstag-ics
+                        und geburtstag-erinnern lesen sie, geburtstag nicht
+      --datumsfolge=TMJ|MTJ
+                        liest Daten wie 3/4/1975 als Tag/Monat/Jahr (TMJ) oder
+                        Monat/Tag/Jahr (MTJ), statt die Folge der Datei zu
+                        entnehmen
+      --verstorbene     übernimmt auch Kontakte mit Todestag (DEATHDATE)
+  -h, --help            zeigt diese Hilfe
+      --version         zeigt die Version
 
 DATEI ist ein Export als vCard (2.1, 3.0, 4.0) oder CSV (Google, Outlook,
-Thunderbird, Excel "Unicode-Text"); "-" liest die Standardeingabe. Kontakte,
-deren Geburtstag sich nicht übernehmen lässt, nennt das Programm auf der
-Standardfehlerausgabe, am Ende folgt eine Zusammenfassung.
+Thunderbird, Excel "Unicode-Text") oder ein Ordner, dessen Dateien *.vcf (auch
+in Unterordnern) gelesen werden; "-" liest die Standardeingabe. Kontakte, deren
+Geburtstag sich nicht übernehmen lässt, nennt das Programm auf der
+Standardfehlerausgabe, am Ende folgt eine Zusammenfassung. Das Jahr 1604 (iOS)
+gilt als "ohne Jahr"; wer danach älter als 120 Jahre wäre, wird übernommen und
+genannt.
 
-Exit-Status: 0 alle Geburtstage übernommen, 1 etwas ausgelassen oder nicht
-lesbar, 2 falscher Aufruf.
+Exit-Status: 0 alles übernommen, was übernommen werden sollte, auch wenn
+Verstorbene, schon Vorhandene, Kontakte ohne Geburtstag oder (ohne
+--jahrestage) Jahrestage ausgelassen wurden; 1 etwas ausgelassen, das sich
+beheben lässt (ein Datum unmöglich, unlesbar, ohne Jahr ohne --ohne-jahr, in
+widersprüchlicher Folge, ein Kontakt ohne Namen), eine Eingabe nicht lesbar
+oder eine Liste nicht schreibbar; 2 falscher Aufruf.
 TEXT
 import_fall "--help" 0 --aus "$E2E_ORDNER/.hilfe" -- --help </dev/null
 import_fall "-h vor einem Fehler" 0 --aus "$E2E_ORDNER/.hilfe" -- fehlt.vcf -h </dev/null

@@ -37,12 +37,12 @@ begleiter_ergebnis "der Link bleibt ein Link" $?
 rc=0
 begleiter_starten "$IMPORT" /dev/null -o fehlt/liste.txt karte.vcf || rc=$?
 begleiter_pruefen "-o in einen fehlenden Ordner" 1 $rc \
-    'geburtstag-import: Die Datei "fehlt/liste.txt" konnte nicht geschrieben werden (Fehlercode 2).
+    'geburtstag-import: Die Datei "fehlt/liste.txt" konnte nicht geschrieben werden: No such file or directory (Fehlercode 2).
 geburtstag-import: 1 Geburtstag nicht übernommen' "$E2E_ORDNER/.leer"
 rc=0
 begleiter_starten "$IMPORT" /dev/null -o ordner karte.vcf || rc=$?
 begleiter_pruefen "-o auf einen Ordner" 1 $rc \
-    'geburtstag-import: Die Datei "ordner" konnte nicht geschrieben werden (Fehlercode 21).
+    'geburtstag-import: Die Datei "ordner" konnte nicht geschrieben werden: Is a directory (Fehlercode 21).
 geburtstag-import: 1 Geburtstag nicht übernommen' "$E2E_ORDNER/.leer"
 
 # Writing fails after the new file beside the list exists: at the file-size limit (ulimit -f;
@@ -51,9 +51,10 @@ geburtstag-import: 1 Geburtstag nicht übernommen' "$E2E_ORDNER/.leer"
 # own, where the system lets a test mount one. The list is as it was and no
 # ".liste.txt.XXXXXX" is left beside it.
 gescheitert() {
-    local name=$1 code=$2 liste=$3 ordner=$4 rc=$5
+    local name=$1 code=$2 liste=$3 ordner=$4 rc=$5 grund
+    case $code in 27) grund='File too large' ;; 28) grund='No space left on device' ;; esac
     begleiter_pruefen "$name" 1 "$rc" \
-        "geburtstag-import: Die Datei \"$liste\" konnte nicht geschrieben werden (Fehlercode $code).
+        "geburtstag-import: Die Datei \"$liste\" konnte nicht geschrieben werden: $grund (Fehlercode $code).
 geburtstag-import: 1 Geburtstag nicht übernommen" "$E2E_ORDNER/.leer"
     printf 'Anna | 3.1.1979\n' >"$E2E_ORDNER/.alt"
     begleiter_datei "$name: die Liste bleibt" "$ordner/liste.txt" "$E2E_ORDNER/.alt"
