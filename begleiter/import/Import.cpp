@@ -13,6 +13,7 @@
 #include "begleiter/gemeinsam/Ausgabe.h"
 #include "begleiter/gemeinsam/Begleiter.h"
 #include "begleiter/gemeinsam/Eingabe.h"
+#include "liste/Datumsregeln.h"
 #include "liste/Eintrag.h"
 #include "liste/Exitstatus.h"
 #include "liste/Meldung.h"
@@ -154,12 +155,10 @@ struct TEinstellungen {
     bool Verstorbene = false;
     std::chrono::year_month_day Heute{};  // for the age
 
-    // The age reached on the day of the import by somebody born on `datum`.
+    // The age on the day of the import of somebody born on `datum`.
     std::int32_t Alter(const TDatum& datum) const {
-        const auto monat = static_cast<std::int32_t>(static_cast<unsigned>(Heute.month()));
-        const auto tag = static_cast<std::int32_t>(static_cast<unsigned>(Heute.day()));
-        const bool vorher = monat < datum.Monat || (monat == datum.Monat && tag < datum.Tag);
-        return static_cast<std::int32_t>(Heute.year()) - datum.Jahr - (vorher ? 1 : 0);
+        return liste::AlterAn(rtl::TagesnummerAus(Heute), static_cast<unsigned>(datum.Monat),
+                              static_cast<unsigned>(datum.Tag), datum.Jahr);
     }
 };
 
