@@ -1,5 +1,6 @@
 #include "Kalender.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "Inhaltszeile.h"
@@ -38,6 +39,15 @@ void UidAnhaengen(std::chrono::year_month_day geburt, std::uint64_t streuwert, s
     ziel += "@geburtstag.example.org";
 }
 
+// Appends the date of birth as the list writes it: TT.MM.JJJJ.
+void GeburtAnhaengen(std::chrono::year_month_day geburt, rtl::Text& ziel) {
+    rtl::ZahlAnhaengen(ziel, static_cast<unsigned>(geburt.day()), 2);
+    ziel += u'.';
+    rtl::ZahlAnhaengen(ziel, static_cast<unsigned>(geburt.month()), 2);
+    ziel += u'.';
+    rtl::ZahlAnhaengen(ziel, static_cast<int>(geburt.year()), 4);
+}
+
 }  // namespace
 
 std::string Uid(rtl::TextView name, std::chrono::year_month_day geburt) {
@@ -48,6 +58,21 @@ std::string Uid(rtl::TextView name, std::chrono::year_month_day geburt) {
     return uid;
 }
 
+std::string Ausloeser(int tage, std::optional<std::chrono::minutes> uhrzeit) {
+    // Minutes from the start of the birthday; a reminder days before is negative.
+    const long minuten = -1440L * tage + (uhrzeit ? uhrzeit->count() : 0);
+    if (minuten == 0) return "TRIGGER:PT0S";
+    const long betrag = minuten < 0 ? -minuten : minuten;
+    std::string text = minuten < 0 ? "TRIGGER:-P" : "TRIGGER:P";
+    if (betrag >= 1440) text += std::to_string(betrag / 1440) + 'D';
+    if (betrag % 1440 != 0) {
+        text += 'T';
+        if (betrag % 1440 >= 60) text += std::to_string(betrag % 1440 / 60) + 'H';
+        if (betrag % 60 != 0) text += std::to_string(betrag % 60) + 'M';
+    }
+    return text;
+}
+
 TKalender::TKalender(const TKalenderangaben& angaben, std::size_t umfang) {
     FText.reserve(umfang);
     Zeile("BEGIN:VCALENDAR");
@@ -55,27 +80,31 @@ TKalender::TKalender(const TKalenderangaben& angaben, std::size_t umfang) {
     // Without a version: a new release gives the same file for the same list.
     Zeile("PRODID:-//Das geburtstag-Projekt//geburtstag-ics//DE");
     Zeile("CALSCALE:GREGORIAN");
-    // A published calendar: programs offer to import it rather than to answer an invitation.
-    Zeile("METHOD:PUBLISH");
+    // No METHOD: a file with one is an iTIP message, which wants an ORGANIZER in every event
+    // (libical flags each one without); a plain calendar file needs neither.
     // The name under which the programs that create a calendar of their own for an import
     // show it.
     Zeile("X-WR-CALNAME:Geburtstage");
 
     ZeileAnhaengen("DTSTAMP:" + ZeitstempelText(angaben.Zeitstempel), FStempelzeile);
-    if (angaben.Erinnerung) {
-        ZeileAnhaengen(*angaben.Erinnerung == 0
-                           ? std::string("TRIGGER:PT0S")
-                           : "TRIGGER:-P" + std::to_string(*angaben.Erinnerung) + "D",
-                       FAlarmende);
-        ZeileAnhaengen("END:VALARM", FAlarmende);
+    for (const int tage : angaben.Erinnerungen) {
+        std::string ende;
+        ZeileAnhaengen(Ausloeser(tage, angaben.Uhrzeit), ende);
+        ZeileAnhaengen("END:VALARM", ende);
+        // The same reminder twice would only ring twice.
+        if (std::find(FAlarmenden.begin(), FAlarmenden.end(), ende) == FAlarmenden.end()) {
+            FAlarmenden.push_back(std::move(ende));
+        }
     }
 }
 
-bool TKalender::Hinzufuegen(rtl::TextView name, std::chrono::year_month_day geburt) {
+TKalender::TErgebnis TKalender::Hinzufuegen(rtl::TextView name,
+                                            std::chrono::year_month_day geburt) {
+    if (geburt.year() > SpaetestesJahr) return TErgebnis::Zuspaet;
     FNameUtf8.clear();
     rtl::Utf8Kodieren(name, FNameUtf8);
     const TPerson person{Streuwert(FNameUtf8), rtl::TagesnummerAus(geburt)};
-    if (!FPersonen.insert(person).second) return false;
+    if (!FPersonen.insert(person).second) return TErgebnis::Doppelt;
 
     FTitel = u"Geburtstag: ";
     FTitel += name;
@@ -83,37 +112,49 @@ bool TKalender::Hinzufuegen(rtl::TextView name, std::chrono::year_month_day gebu
     rtl::ZahlAnhaengen(FTitel, static_cast<int>(geburt.year()), 4);
     FTitel += u')';
 
+    // Born before the first year every reader takes: the series begins on the first birthday
+    // in that year, a 29 February in the first leap year.
+    std::chrono::year_month_day beginn = geburt;
+    if (geburt.year() < FruehesterBeginn) {
+        std::chrono::year jahr = FruehesterBeginn;
+        while (IstSchalttag(geburt) && !jahr.is_leap()) ++jahr;
+        beginn = jahr / geburt.month() / geburt.day();
+    }
+
     FText += "BEGIN:VEVENT\r\n";
     FZeile = "UID:";
     UidAnhaengen(geburt, person.Streuwert, FZeile);
     Zeile(FZeile);
     FText += FStempelzeile;
     FZeile = "DTSTART;VALUE=DATE:";
-    DatumAnhaengen(geburt, FZeile);
+    DatumAnhaengen(beginn, FZeile);
     Zeile(FZeile);
     // An all-day event lasts a day without DTEND too, but some programs import it as an
-    // event of no length; the last day of the year 9999 has no day after it to name.
-    const std::chrono::year_month_day folgetag{std::chrono::sys_days{geburt} +
-                                               std::chrono::days{1}};
-    if (folgetag.year() <= std::chrono::year{9999}) {
-        FZeile = "DTEND;VALUE=DATE:";
-        DatumAnhaengen(folgetag, FZeile);
-        Zeile(FZeile);
-    }
+    // event of no length.
+    FZeile = "DTEND;VALUE=DATE:";
+    DatumAnhaengen(std::chrono::year_month_day{std::chrono::sys_days{beginn} + std::chrono::days{1}},
+                   FZeile);
+    Zeile(FZeile);
     // 29 February falls on the last day of February in the years without it, as in the
     // birthday report; a plain yearly rule would skip those years.
     FText += IstSchalttag(geburt) ? "RRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1\r\n"
                                   : "RRULE:FREQ=YEARLY\r\n";
     TextZeile("SUMMARY:", FTitel);
+    if (beginn != geburt) {
+        // The series does not begin on the date of birth: the description says which it is.
+        FBeschreibung = u"geboren am ";
+        GeburtAnhaengen(geburt, FBeschreibung);
+        TextZeile("DESCRIPTION:", FBeschreibung);
+    }
     // A birthday does not make anybody busy.
     FText += "TRANSP:TRANSPARENT\r\n";
-    if (!FAlarmende.empty()) {
+    for (const std::string& alarmende : FAlarmenden) {
         FText += "BEGIN:VALARM\r\nACTION:DISPLAY\r\n";
         TextZeile("DESCRIPTION:", FTitel);
-        FText += FAlarmende;
+        FText += alarmende;
     }
     FText += "END:VEVENT\r\n";
-    return true;
+    return TErgebnis::Neu;
 }
 
 std::string TKalender::Abschliessen() {

@@ -22,10 +22,11 @@ TListenkalender ListeUmwandeln(std::string_view bytes, const rtl::TAnsiKodierung
             fehlerhaft = true;
             return false;
         }
-        kalender.Hinzufuegen(eintrag->Name,
-                             std::chrono::year{eintrag->Jahr} /
-                                 std::chrono::month{static_cast<unsigned>(eintrag->Monat)} /
-                                 std::chrono::day{static_cast<unsigned>(eintrag->Tag)});
+        const TKalender::TErgebnis hinzu = kalender.Hinzufuegen(
+            eintrag->Name, std::chrono::year{eintrag->Jahr} /
+                               std::chrono::month{static_cast<unsigned>(eintrag->Monat)} /
+                               std::chrono::day{static_cast<unsigned>(eintrag->Tag)});
+        if (hinzu == TKalender::TErgebnis::Zuspaet) ergebnis.Ausgelassen.emplace_back(zeile);
         return true;
     });
     if (!lesbar) {

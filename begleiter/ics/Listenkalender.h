@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Kalender.h"
 #include "rtl/Kodierung.h"
@@ -20,9 +21,12 @@ struct TListenkalender {
     TArt Art = TArt::Kalender;
     std::string Kalender;
     rtl::Text Zeile;
+    // The sound lines of people born after SpaetestesJahr, left out of the calendar.
+    std::vector<rtl::Text> Ausgelassen;
 };
 
-// Blank lines are skipped; the first faulty line ends the reading.
+// Blank lines are skipped; the first faulty line ends the reading. A line that the calendar
+// cannot take is left out, and the others are written all the same.
 TListenkalender ListeUmwandeln(std::string_view bytes, const rtl::TAnsiKodierung& ansi,
                                const TKalenderangaben& angaben);
 

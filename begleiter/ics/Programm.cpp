@@ -18,7 +18,8 @@ namespace {
 constexpr rtl::TextView Name = u"geburtstag-ics";
 constexpr gemeinsam::TOption Ausgabe{u'o', u"ausgabe", true};
 constexpr gemeinsam::TOption Erinnerung{u'e', u"erinnerung", true};
-constexpr std::array<gemeinsam::TOption, 2> Optionen{Ausgabe, Erinnerung};
+constexpr gemeinsam::TOption Um{0, u"um", true};
+constexpr std::array<gemeinsam::TOption, 3> Optionen{Ausgabe, Erinnerung, Um};
 constexpr int LaengsteErinnerung = 365;
 
 constexpr rtl::TextView Hilfe =
@@ -30,7 +31,8 @@ constexpr rtl::TextView Hilfe =
     u"  -o, --ausgabe=DATEI     den Kalender in DATEI schreiben (sonst auf die\n"
     u"                          Standardausgabe); DATEI wird als Ganzes ersetzt\n"
     u"  -e, --erinnerung=TAGE   eine Erinnerung TAGE Tage vor jedem Geburtstag\n"
-    u"                          (0 bis 365; 0: am Tag selbst)\n"
+    u"                          (0 bis 365; 0: am Tag selbst); mehrmals möglich\n"
+    u"      --um=HH:MM          die Uhrzeit der Erinnerungen (sonst 00:00)\n"
     u"  -h, --help              diese Hilfe anzeigen und beenden\n"
     u"      --version           die Version anzeigen und beenden\n"
     u"\n"
@@ -46,7 +48,7 @@ constexpr rtl::TextView Hilfe =
     u"Exit-Status: 0 Kalender geschrieben, 1 Liste fehlt, ist unlesbar oder fehlerhaft,\n"
     u"oder der Kalender ließ sich nicht schreiben, 2 falscher Aufruf.\n"
     u"\n"
-    u"Beispiel: geburtstag-ics -e 3 -o geburtstage.ics geburtstage.txt\n";
+    u"Beispiel: geburtstag-ics -e 7 -e 0 --um 09:00 -o geburtstage.ics geburtstage.txt\n";
 
 // The days of --erinnerung: decimal digits only, 0 to LaengsteErinnerung.
 std::optional<int> TageLesen(rtl::TextView text) {
@@ -58,6 +60,21 @@ std::optional<int> TageLesen(rtl::TextView text) {
     }
     if (tage > LaengsteErinnerung) return std::nullopt;
     return tage;
+}
+
+// The time of --um: HH:MM, 00:00 to 23:59, two digits each.
+std::optional<std::chrono::minutes> UhrzeitLesen(rtl::TextView text) {
+    if (text.size() != 5 || text[2] != u':') return std::nullopt;
+    int ziffern[4];
+    for (int i = 0; i < 4; ++i) {
+        const char16_t z = text[i < 2 ? i : i + 1];
+        if (z < u'0' || z > u'9') return std::nullopt;
+        ziffern[i] = z - u'0';
+    }
+    const int stunde = ziffern[0] * 10 + ziffern[1];
+    const int minute = ziffern[2] * 10 + ziffern[3];
+    if (stunde > 23 || minute > 59) return std::nullopt;
+    return std::chrono::hours{stunde} + std::chrono::minutes{minute};
 }
 
 rtl::Text AlsText(std::string_view bytes) {
@@ -85,12 +102,24 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
     }
 
     TKalenderangaben angaben;
-    if (const std::optional<rtl::Text> tage = befehlszeile.Wert(Erinnerung.Lang)) {
-        angaben.Erinnerung = TageLesen(*tage);
-        if (!angaben.Erinnerung) {
+    for (const gemeinsam::TBefehlszeile::TGesetzt& gesetzt : befehlszeile.GetOptionen()) {
+        if (gesetzt.Option->Lang != Erinnerung.Lang) continue;
+        const std::optional<int> tage = TageLesen(gesetzt.Wert);
+        if (!tage) {
             return begleiter.Aufruffehler(
                 rtl::Formatieren(u"ungültige Anzahl Tage für --erinnerung: \"%s\" (0 bis %d)",
-                                 {*tage, LaengsteErinnerung}));
+                                 {gesetzt.Wert, LaengsteErinnerung}));
+        }
+        angaben.Erinnerungen.push_back(*tage);
+    }
+    if (const std::optional<rtl::Text> uhrzeit = befehlszeile.Wert(Um.Lang)) {
+        angaben.Uhrzeit = UhrzeitLesen(*uhrzeit);
+        if (!angaben.Uhrzeit) {
+            return begleiter.Aufruffehler(rtl::Formatieren(
+                u"ungültige Uhrzeit für --um: \"%s\" (HH:MM, 00:00 bis 23:59)", {*uhrzeit}));
+        }
+        if (angaben.Erinnerungen.empty()) {
+            return begleiter.Aufruffehler(u"--um braucht eine Erinnerung (-e TAGE)");
         }
     }
     // An empty value counts as not set, as a shell's "SOURCE_DATE_EPOCH= befehl" means.
@@ -125,6 +154,11 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
             return app::ExitFehler;
         case TListenkalender::TArt::Kalender:
             break;
+    }
+    for (const rtl::Text& zeile : ergebnis.Ausgelassen) {
+        begleiter.Melden(rtl::Formatieren(
+            u"nach %d geboren, nicht in den Kalender übernommen: \"%s\"",
+            {static_cast<int>(SpaetestesJahr), zeile}));
     }
     return gemeinsam::ErgebnisSchreiben(begleiter, ziel, ergebnis.Kalender) ? app::ExitOk
                                                                             : app::ExitFehler;

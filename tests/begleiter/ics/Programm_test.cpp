@@ -63,6 +63,13 @@ TEST(Programm, Erinnerung) {
         {{u"-e0", u"liste.txt"}, "\r\nTRIGGER:PT0S\r\n"},
         {{u"liste.txt", u"--erinnerung=365"}, "\r\nTRIGGER:-P365D\r\n"},
         {{u"--erinn", u"007", u"liste.txt"}, "\r\nTRIGGER:-P7D\r\n"},
+        // Several reminders, each its own alarm in the order given, at the time of --um.
+        {{u"-e", u"7", u"-e1", u"--erinnerung=0", u"--um", u"09:00", u"liste.txt"},
+         "TRIGGER:-P6DT15H\r\nEND:VALARM\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\n"
+         "DESCRIPTION:Geburtstag: Anna (*1979)\r\nTRIGGER:-PT15H\r\nEND:VALARM\r\n"
+         "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Geburtstag: Anna (*1979)\r\n"
+         "TRIGGER:PT9H\r\n"},
+        {{u"--um=23:59", u"-e", u"0", u"--um=00:30", u"liste.txt"}, "\r\nTRIGGER:PT30M\r\n"},
     };
     for (const auto& fall : faelle) {
         TLauf lauf;
@@ -103,6 +110,34 @@ TEST(Programm, FehlerMeldungUndStatusOhneKalender) {
          "0",
          2,
          u"geburtstag-ics: ungültige Anzahl Tage für --erinnerung: \"3 \" (0 bis 365)\n" + hinweis},
+        {{u"-e", u"1", u"-e", u"x", u"liste.txt"},
+         "0",
+         2,
+         u"geburtstag-ics: ungültige Anzahl Tage für --erinnerung: \"x\" (0 bis 365)\n" + hinweis},
+        {{u"-e", u"1", u"--um", u"9:00", u"liste.txt"},
+         "0",
+         2,
+         u"geburtstag-ics: ungültige Uhrzeit für --um: \"9:00\" (HH:MM, 00:00 bis 23:59)\n" +
+             hinweis},
+        {{u"-e", u"1", u"--um", u"24:00", u"liste.txt"},
+         "0",
+         2,
+         u"geburtstag-ics: ungültige Uhrzeit für --um: \"24:00\" (HH:MM, 00:00 bis 23:59)\n" +
+             hinweis},
+        {{u"-e", u"1", u"--um=12:60", u"liste.txt"},
+         "0",
+         2,
+         u"geburtstag-ics: ungültige Uhrzeit für --um: \"12:60\" (HH:MM, 00:00 bis 23:59)\n" +
+             hinweis},
+        {{u"-e", u"1", u"--um=12.30", u"liste.txt"},
+         "0",
+         2,
+         u"geburtstag-ics: ungültige Uhrzeit für --um: \"12.30\" (HH:MM, 00:00 bis 23:59)\n" +
+             hinweis},
+        {{u"--um=09:00", u"liste.txt"},
+         "0",
+         2,
+         u"geburtstag-ics: --um braucht eine Erinnerung (-e TAGE)\n" + hinweis},
         {{u"-x", u"liste.txt"}, "0", 2, u"geburtstag-ics: unbekannte Option \"-x\"\n" + hinweis},
         {{u"-o", u"liste.txt", u"liste.txt"},
          "0",
@@ -131,6 +166,21 @@ TEST(Programm, FehlerMeldungUndStatusOhneKalender) {
         EXPECT_EQ(lauf.Plattform.FAusgabeBytes, "");
         EXPECT_EQ(lauf.Plattform.FDateien.count(u"k.ics"), 0u);
     }
+}
+
+// One entry no calendar can take is left out with a message; the others are written.
+TEST(Programm, SpaeteGeburtWirdAusgelassen) {
+    TLauf lauf;
+    lauf.Plattform.FDateien[u"spaet.txt"] = "Anna | 03.01.1979\nZeno | 31.12.9999\nLeo|1.1.1\n";
+    Starten(lauf, {u"-o", u"k.ics", u"spaet.txt"});
+    EXPECT_EQ(lauf.Status, 0);
+    EXPECT_EQ(lauf.Plattform.FFehlerausgabe,
+              u"geburtstag-ics: nach 2582 geboren, nicht in den Kalender übernommen: "
+              u"\"Zeno | 31.12.9999\"\n");
+    const std::string& kalender = lauf.Plattform.FDateien[u"k.ics"];
+    EXPECT_NE(kalender.find("SUMMARY:Geburtstag: Anna (*1979)"), std::string::npos);
+    EXPECT_NE(kalender.find("SUMMARY:Geburtstag: Leo (*0001)"), std::string::npos);
+    EXPECT_EQ(kalender.find("Zeno"), std::string::npos);
 }
 
 TEST(Programm, UnlesbareListe) {

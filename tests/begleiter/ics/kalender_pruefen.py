@@ -51,7 +51,8 @@ def personen(liste):
                 sys.exit(f"{liste}: keine einfache Zeile: {zeile!r}")
             tag, monat, jahr = (int(treffer.group(i)) for i in (2, 3, 4))
             person = (treffer.group(1), datetime.date(jahr, monat, tag))
-            if person not in gesehen:
+            # Born after 2582: left out of the calendar.
+            if jahr <= 2582 and person not in gesehen:
                 gesehen.append(person)
     return gesehen
 
@@ -68,22 +69,29 @@ def zeilen_pruefen(roh):
             fehler.append(f"Zeile {nummer}: kein UTF-8 für sich allein")
 
 
+def beginn(geburt):
+    """Where the series begins: the date of birth, or for one before 1900 the first birthday
+    from 1900 on (29 February in 1904)."""
+    if geburt.year >= 1900:
+        return geburt
+    return datetime.date(1904 if (geburt.month, geburt.day) == (2, 29) else 1900, geburt.month, geburt.day)
+
+
 def ereignis_pruefen(ereignis, name, geburt, zeitstempel, erinnerung):
     wo = f"{name} ({geburt})"
     titel = f"Geburtstag: {name} (*{geburt.year:04d})"
     pruefen(str(ereignis.get("SUMMARY")) == titel, f"{wo}: SUMMARY {ereignis.get('SUMMARY')!r}")
     start = ereignis.decoded("DTSTART")
-    pruefen(type(start) is datetime.date and start == geburt, f"{wo}: DTSTART {start!r}")
-    if "DTEND" in ereignis:
-        ende = ereignis.decoded("DTEND")
-        pruefen(ende == geburt + datetime.timedelta(days=1), f"{wo}: DTEND {ende!r}")
+    pruefen(type(start) is datetime.date and start == beginn(geburt), f"{wo}: DTSTART {start!r}")
+    ende = ereignis.decoded("DTEND")
+    pruefen(ende == start + datetime.timedelta(days=1), f"{wo}: DTEND {ende!r}")
     stempel = ereignis.decoded("DTSTAMP")
     pruefen(stempel == datetime.datetime.fromtimestamp(zeitstempel, datetime.timezone.utc),
             f"{wo}: DTSTAMP {stempel!r}")
     pruefen(str(ereignis.get("TRANSP")) == "TRANSPARENT", f"{wo}: TRANSP")
 
     regel = ereignis["RRULE"].to_ical().decode()
-    anfang = datetime.datetime.combine(geburt, datetime.time())
+    anfang = datetime.datetime.combine(start, datetime.time())
     termine = rrulestr(regel, dtstart=anfang).between(
         datetime.datetime(JAHRE[0], 1, 1), datetime.datetime(JAHRE[-1], 12, 31), inc=True)
     tage = [termin.date() for termin in termine]
