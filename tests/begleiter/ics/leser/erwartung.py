@@ -1,0 +1,68 @@
+#!/usr/bin/python3
+"""What every reader must show of a calendar of geburtstag-ics, worked out from the list and
+the options alone, without looking at the calendar: one line "JJJJ-MM-TT<TAB>TITEL<TAB>ALARME"
+for every birthday from 2024 to 2035, sorted (see leser.txt beside this file).
+
+Usage: erwartung.py LISTE [-e TAGE]... [--um HH:MM]
+  LISTE  in UTF-8, "Name | TT.MM.JJJJ" on every line that is not blank
+"""
+import argparse
+import datetime
+import re
+import sys
+
+JAHRE = range(2024, 2036)
+SPAETESTES_JAHR = 2582  # born later: left out of the calendar
+
+
+def schaltjahr(jahr):
+    return jahr % 4 == 0 and (jahr % 100 != 0 or jahr % 400 == 0)
+
+
+def geburtstag(jahr, monat, tag):
+    """29 February falls on 28 February in years without it."""
+    if (monat, tag) == (2, 29) and not schaltjahr(jahr):
+        tag = 28
+    return datetime.date(jahr, monat, tag)
+
+
+def personen(liste):
+    """Name and date of birth (day, month, year) of every line, each person once."""
+    gesehen = []
+    with open(liste, encoding="utf-8-sig") as datei:
+        for zeile in datei:
+            if not zeile.strip():
+                continue
+            treffer = re.fullmatch(r"\s*(.*?)\s*\|\s*(\d+)\.(\d+)\.(\d+)\s*", zeile)
+            if not treffer:
+                sys.exit(f"{liste}: keine einfache Zeile: {zeile!r}")
+            person = (treffer.group(1), *(int(treffer.group(i)) for i in (2, 3, 4)))
+            if person not in gesehen:
+                gesehen.append(person)
+    return gesehen
+
+
+def main():
+    leser = argparse.ArgumentParser()
+    leser.add_argument("liste")
+    leser.add_argument("-e", type=int, action="append", default=[])
+    leser.add_argument("--um", default="00:00")
+    argumente = leser.parse_args()
+    stunde, minute = (int(teil) for teil in argumente.um.split(":"))
+    alarme = sorted({-tage * 86400 + stunde * 3600 + minute * 60 for tage in argumente.e})
+    alarmtext = ",".join(str(s) for s in alarme) or "-"
+
+    zeilen = []
+    for name, tag, monat, jahr in personen(argumente.liste):
+        if jahr > SPAETESTES_JAHR:
+            continue
+        titel = f"Geburtstag: {name} (*{jahr:04d})"
+        for kalenderjahr in JAHRE:
+            if kalenderjahr >= jahr:
+                zeilen.append(f"{geburtstag(kalenderjahr, monat, tag)}\t{titel}\t{alarmtext}")
+    for zeile in sorted(zeilen):
+        print(zeile)
+
+
+if __name__ == "__main__":
+    main()
