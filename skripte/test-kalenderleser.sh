@@ -39,6 +39,10 @@ trap 'rm -rf "$ordner"' EXIT
 # ical.js into the scratch folder, never into the tree.
 (cd "$ordner" && npm install --silent --no-audit --no-fund --no-save --prefix npm ical.js >/dev/null)
 export SOURCE_DATE_EPOCH=1743595200  # 2025-04-02 12:00:00 UTC
+# Today, for --mit-alter, pinned by preloading libfaketime: 31 December, so that the next
+# birthdays cross a year.
+heute=2026-12-31
+libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
 
 # The readers. Each: KALENDER -> the lines of leser.txt on standard output, "# N Ereignisse"
 # on standard error.
@@ -105,10 +109,11 @@ pruefen() {  # NAME LISTE [OPTION]...  (the options of geburtstag-ics, for erwar
   local name=$1 liste=$2
   shift 2
   local kalender=$ordner/$name.ics
-  "$ics" "$@" -o "$kalender" "$liste" 2>"$ordner/$name.meldung"
+  LD_PRELOAD=$libfaketime FAKETIME="@$heute 08:00:00" "$ics" "$@" -o "$kalender" "$liste" \
+    2>"$ordner/$name.meldung"
   local ereignisse
   ereignisse=$(grep -c '^BEGIN:VEVENT' "$kalender" || true)
-  "$python" "$leser/erwartung.py" "$liste" "$@" >"$ordner/$name.erwartet"
+  "$python" "$leser/erwartung.py" --heute "$heute" "$liste" "$@" >"$ordner/$name.erwartet"
   local zone programm
   for zone in UTC Europe/Berlin America/Los_Angeles Pacific/Kiritimati; do
     for programm in python_icalendar calcurse khal libical sabre_vobject icaljs; do
@@ -138,6 +143,9 @@ pruefen kanten "$vorlagen/kanten.txt" -e 2
 pruefen jahre "$vorlagen/jahre.txt"
 pruefen jahre-alarme "$vorlagen/jahre.txt" -e 7 -e 1 -e 0 --um 09:00
 pruefen kanten-um "$vorlagen/kanten.txt" -e 0 --um 23:59
+pruefen alter beispiele/geburtstage.txt --mit-alter
+pruefen jahre-alter "$vorlagen/jahre.txt" --mit-alter --jahre 9 -e 7 -e 0 --um 09:00
+pruefen kanten-alter "$vorlagen/kanten.txt" --mit-alter --jahre=1
 
 echo "$bestanden passed, $fehlgeschlagen failed"
 [ "$fehlgeschlagen" = 0 ]

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Inhaltszeile.h"
+#include "app/Eintrag.h"
 #include "Zeitstempel.h"
 #include "rtl/Kodierung.h"
 #include "rtl/Tagesnummer.h"
@@ -73,7 +74,8 @@ std::string Ausloeser(int tage, std::optional<std::chrono::minutes> uhrzeit) {
     return text;
 }
 
-TKalender::TKalender(const TKalenderangaben& angaben, std::size_t umfang) {
+TKalender::TKalender(const TKalenderangaben& angaben, std::size_t umfang)
+    : FMitAlter(angaben.MitAlter), FHeute(angaben.Heute) {
     FText.reserve(umfang);
     Zeile("BEGIN:VCALENDAR");
     Zeile("VERSION:2.0");
@@ -105,6 +107,10 @@ TKalender::TErgebnis TKalender::Hinzufuegen(rtl::TextView name,
     rtl::Utf8Kodieren(name, FNameUtf8);
     const TPerson person{Streuwert(FNameUtf8), rtl::TagesnummerAus(geburt)};
     if (!FPersonen.insert(person).second) return TErgebnis::Doppelt;
+    if (FMitAlter) {
+        AlterHinzufuegen(name, geburt, person.Streuwert);
+        return TErgebnis::Neu;
+    }
 
     FTitel = u"Geburtstag: ";
     FTitel += name;
@@ -120,10 +126,47 @@ TKalender::TErgebnis TKalender::Hinzufuegen(rtl::TextView name,
         while (IstSchalttag(geburt) && !jahr.is_leap()) ++jahr;
         beginn = jahr / geburt.month() / geburt.day();
     }
+    // The series does not begin on the date of birth: the description says which it is.
+    if (beginn != geburt) {
+        FBeschreibung = u"geboren am ";
+        GeburtAnhaengen(geburt, FBeschreibung);
+    }
+    FUid.clear();
+    UidAnhaengen(geburt, person.Streuwert, FUid);
+    Ereignis(FUid, beginn, true, IstSchalttag(geburt), beginn != geburt);
+    return TErgebnis::Neu;
+}
 
+void TKalender::AlterHinzufuegen(rtl::TextView name, std::chrono::year_month_day geburt,
+                                 std::uint64_t streuwert) {
+    FBeschreibung = u"geboren am ";
+    GeburtAnhaengen(geburt, FBeschreibung);
+    // The first birthday is the one a year after the day of birth; the rules of the birthday
+    // report give the next one on or after a day, and the age reached.
+    rtl::Tagesnummer ab = std::max(rtl::TagesnummerAus(FHeute), rtl::TagesnummerAus(geburt) + 1);
+    for (int i = 0; i < *FMitAlter; ++i) {
+        const app::THeute tag(ab, 1);
+        const rtl::Tagesnummer geburtstag = tag.NaechsterGeburtstag(
+            static_cast<unsigned>(geburt.month()), static_cast<unsigned>(geburt.day()));
+        const std::chrono::year_month_day datum = rtl::DatumAus(geburtstag);
+        if (datum.year() > std::chrono::year{9998}) break;
+        FTitel = name;
+        FTitel += u" wird ";
+        rtl::ZahlAnhaengen(FTitel, static_cast<int>(datum.year()) - static_cast<int>(geburt.year()));
+        FUid.clear();
+        UidAnhaengen(geburt, streuwert, FUid);
+        // One UID for each year of a person: a later run updates the events it made before.
+        FUid.insert(FUid.find('@'), '-' + std::to_string(static_cast<int>(datum.year())));
+        Ereignis(FUid, datum, false, false, true);
+        ab = geburtstag + 1;
+    }
+}
+
+void TKalender::Ereignis(std::string_view uid, std::chrono::year_month_day beginn,
+                         bool jaehrlich, bool schalttag, bool mitBeschreibung) {
     FText += "BEGIN:VEVENT\r\n";
     FZeile = "UID:";
-    UidAnhaengen(geburt, person.Streuwert, FZeile);
+    FZeile += uid;
     Zeile(FZeile);
     FText += FStempelzeile;
     FZeile = "DTSTART;VALUE=DATE:";
@@ -137,15 +180,12 @@ TKalender::TErgebnis TKalender::Hinzufuegen(rtl::TextView name,
     Zeile(FZeile);
     // 29 February falls on the last day of February in the years without it, as in the
     // birthday report; a plain yearly rule would skip those years.
-    FText += IstSchalttag(geburt) ? "RRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1\r\n"
-                                  : "RRULE:FREQ=YEARLY\r\n";
-    TextZeile("SUMMARY:", FTitel);
-    if (beginn != geburt) {
-        // The series does not begin on the date of birth: the description says which it is.
-        FBeschreibung = u"geboren am ";
-        GeburtAnhaengen(geburt, FBeschreibung);
-        TextZeile("DESCRIPTION:", FBeschreibung);
+    if (jaehrlich) {
+        FText += schalttag ? "RRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1\r\n"
+                           : "RRULE:FREQ=YEARLY\r\n";
     }
+    TextZeile("SUMMARY:", FTitel);
+    if (mitBeschreibung) TextZeile("DESCRIPTION:", FBeschreibung);
     // A birthday does not make anybody busy.
     FText += "TRANSP:TRANSPARENT\r\n";
     for (const std::string& alarmende : FAlarmenden) {
@@ -154,7 +194,6 @@ TKalender::TErgebnis TKalender::Hinzufuegen(rtl::TextView name,
         FText += alarmende;
     }
     FText += "END:VEVENT\r\n";
-    return TErgebnis::Neu;
 }
 
 std::string TKalender::Abschliessen() {

@@ -29,6 +29,10 @@ struct TKalenderangaben {
     std::chrono::sys_seconds Zeitstempel;  // DTSTAMP, the moment the calendar is made
     std::vector<int> Erinnerungen;         // reminders that many days ahead (0 and up)
     std::optional<std::chrono::minutes> Uhrzeit;  // the time of day of the reminders
+    // With the age: instead of a series, one event for each of the person's next that many
+    // birthdays on or after Heute, the age reached in the title.
+    std::optional<int> MitAlter;
+    std::chrono::year_month_day Heute;
 };
 
 // The event's UID: the date of birth and a hash of the name, so that the same person gets the
@@ -55,7 +59,8 @@ class TKalender {
 
     // Adds the yearly event of a person: a trimmed name that is not empty and a valid date of
     // birth (years 1 to 9999). A person born before FruehesterBeginn gets the event from the
-    // first birthday in that year on.
+    // first birthday in that year on. With the age, the events of the next birthdays instead,
+    // each with a UID of the person and the year.
     TErgebnis Hinzufuegen(rtl::TextView name, std::chrono::year_month_day geburt);
 
     // Ends the calendar and hands over its bytes.
@@ -75,6 +80,10 @@ class TKalender {
         }
     };
 
+    void Ereignis(std::string_view uid, std::chrono::year_month_day beginn, bool jaehrlich,
+                  bool schalttag, bool mitBeschreibung);
+    void AlterHinzufuegen(rtl::TextView name, std::chrono::year_month_day geburt,
+                          std::uint64_t streuwert);
     void Zeile(std::string_view zeile);
     void TextZeile(std::string_view eigenschaft, rtl::TextView text);
 
@@ -82,8 +91,11 @@ class TKalender {
     // TRIGGER and the end of each VALARM, which follow its DESCRIPTION.
     std::vector<std::string> FAlarmenden;
     std::string FText;
+    std::optional<int> FMitAlter;
+    std::chrono::year_month_day FHeute;
     // Reused for every event, so that an event allocates nothing.
     std::string FZeile;
+    std::string FUid;
     std::string FNameUtf8;
     rtl::Text FTitel;
     rtl::Text FBeschreibung;

@@ -19,7 +19,10 @@ constexpr rtl::TextView Name = u"geburtstag-ics";
 constexpr gemeinsam::TOption Ausgabe{u'o', u"ausgabe", true};
 constexpr gemeinsam::TOption Erinnerung{u'e', u"erinnerung", true};
 constexpr gemeinsam::TOption Um{0, u"um", true};
-constexpr std::array<gemeinsam::TOption, 3> Optionen{Ausgabe, Erinnerung, Um};
+constexpr gemeinsam::TOption MitAlter{0, u"mit-alter", false};
+constexpr gemeinsam::TOption Jahre{0, u"jahre", true};
+constexpr std::array<gemeinsam::TOption, 5> Optionen{Ausgabe, Erinnerung, Um, MitAlter, Jahre};
+constexpr int MeisteJahre = 50;
 constexpr int LaengsteErinnerung = 365;
 
 constexpr rtl::TextView Hilfe =
@@ -33,6 +36,10 @@ constexpr rtl::TextView Hilfe =
     u"  -e, --erinnerung=TAGE   eine Erinnerung TAGE Tage vor jedem Geburtstag\n"
     u"                          (0 bis 365; 0: am Tag selbst); mehrmals möglich\n"
     u"      --um=HH:MM          die Uhrzeit der Erinnerungen (sonst 00:00)\n"
+    u"      --mit-alter         statt der jährlichen Ereignisse je Person die nächsten\n"
+    u"                          Geburtstage ab heute einzeln, mit dem Alter im Titel\n"
+    u"                          (\"Anna Bäcker wird 47\")\n"
+    u"      --jahre=JAHRE       mit --mit-alter: so viele Geburtstage (1 bis 50; sonst 2)\n"
     u"  -h, --help              diese Hilfe anzeigen und beenden\n"
     u"      --version           die Version anzeigen und beenden\n"
     u"\n"
@@ -121,6 +128,19 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
         if (angaben.Erinnerungen.empty()) {
             return begleiter.Aufruffehler(u"--um braucht eine Erinnerung (-e TAGE)");
         }
+    }
+    if (befehlszeile.Hat(MitAlter.Lang)) {
+        angaben.MitAlter = 2;
+        angaben.Heute = begleiter.GetPlattform().Heute();
+    }
+    if (const std::optional<rtl::Text> jahre = befehlszeile.Wert(Jahre.Lang)) {
+        const std::optional<int> anzahl = TageLesen(*jahre);
+        if (!anzahl || *anzahl < 1 || *anzahl > MeisteJahre) {
+            return begleiter.Aufruffehler(rtl::Formatieren(
+                u"ungültige Anzahl Jahre für --jahre: \"%s\" (1 bis %d)", {*jahre, MeisteJahre}));
+        }
+        if (!angaben.MitAlter) return begleiter.Aufruffehler(u"--jahre gilt nur mit --mit-alter");
+        angaben.MitAlter = *anzahl;
     }
     // An empty value counts as not set, as a shell's "SOURCE_DATE_EPOCH= befehl" means.
     if (quellzeit != nullptr && *quellzeit != '\0') {

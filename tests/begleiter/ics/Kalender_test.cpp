@@ -21,7 +21,7 @@ constexpr std::string_view Kopf =
 std::string Kalender(std::initializer_list<std::pair<rtl::TextView, year_month_day>> personen,
                      std::vector<int> erinnerungen = {},
                      std::optional<minutes> uhrzeit = std::nullopt) {
-    ics::TKalender kalender({Zeitpunkt, std::move(erinnerungen), uhrzeit});
+    ics::TKalender kalender({Zeitpunkt, std::move(erinnerungen), uhrzeit, std::nullopt, {}});
     for (const auto& [name, geburt] : personen) kalender.Hinzufuegen(name, geburt);
     return kalender.Abschliessen();
 }
@@ -122,7 +122,7 @@ TEST(Kalender, FrueheGeburtBeginntIm1900) {
 // A year of birth after 2582 is left out: libical cannot repeat it, khal cannot import the
 // last day of 9999, and it would take every other birthday down with it.
 TEST(Kalender, SpaeteGeburtKommtNichtHinein) {
-    ics::TKalender kalender({Zeitpunkt, {}, std::nullopt});
+    ics::TKalender kalender({Zeitpunkt, {}, std::nullopt, std::nullopt, {}});
     using TErgebnis = ics::TKalender::TErgebnis;
     EXPECT_EQ(kalender.Hinzufuegen(u"Anna", 9999y / December / 31), TErgebnis::Zuspaet);
     EXPECT_EQ(kalender.Hinzufuegen(u"Anna", 2583y / January / 1), TErgebnis::Zuspaet);
@@ -193,7 +193,7 @@ TEST(Kalender, UidBleibtGleichUndUnterscheidetPersonen) {
 }
 
 TEST(Kalender, DieselbePersonNurEinmal) {
-    ics::TKalender kalender({Zeitpunkt, {}, std::nullopt});
+    ics::TKalender kalender({Zeitpunkt, {}, std::nullopt, std::nullopt, {}});
     using TErgebnis = ics::TKalender::TErgebnis;
     EXPECT_EQ(kalender.Hinzufuegen(u"Anna", 1979y / January / 3), TErgebnis::Neu);
     EXPECT_EQ(kalender.Hinzufuegen(u"Bernd", 1979y / January / 3), TErgebnis::Neu);
@@ -206,6 +206,63 @@ TEST(Kalender, DieselbePersonNurEinmal) {
         ++ereignisse;
     }
     EXPECT_EQ(ereignisse, 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// The events of --mit-alter for one person on a day: "DTSTART SUMMARY UID" of each.
+std::vector<std::string> MitAlter(rtl::TextView name, year_month_day geburt, year_month_day heute,
+                                  int jahre) {
+    ics::TKalenderangaben angaben{Zeitpunkt, {}, std::nullopt, jahre, heute};
+    ics::TKalender kalender(angaben);
+    kalender.Hinzufuegen(name, geburt);
+    const std::string text = kalender.Abschliessen();
+    EXPECT_EQ(text.find("RRULE"), std::string::npos);
+    std::vector<std::string> ereignisse;
+    const auto wert = [&](std::size_t ab, std::string_view eigenschaft) {
+        const std::size_t i = text.find(eigenschaft, ab) + eigenschaft.size();
+        return text.substr(i, text.find("\r\n", i) - i);
+    };
+    for (std::size_t i = text.find("BEGIN:VEVENT"); i != std::string::npos;
+         i = text.find("BEGIN:VEVENT", i + 1)) {
+        ereignisse.push_back(wert(i, "DTSTART;VALUE=DATE:") + " " + wert(i, "SUMMARY:") + " " +
+                             wert(i, "UID:") + " " + wert(i, "\r\nDESCRIPTION:"));
+    }
+    return ereignisse;
+}
+
+TEST(Kalender, MitAlterDieNaechstenGeburtstage) {
+    const std::string uid = ics::Uid(u"Anna", 1979y / January / 3);
+    const std::string vor = uid.substr(0, uid.find('@'));
+    // Today's birthday counts; the next year follows.
+    EXPECT_EQ(MitAlter(u"Anna", 1979y / January / 3, 2026y / January / 3, 2),
+              (std::vector<std::string>{
+                  "20260103 Anna wird 47 " + vor + "-2026@geburtstag.example.org geboren am 03.01.1979",
+                  "20270103 Anna wird 48 " + vor + "-2027@geburtstag.example.org geboren am 03.01.1979"}));
+    // The day after: this year's is past.
+    EXPECT_EQ(MitAlter(u"Anna", 1979y / January / 3, 2026y / January / 4, 1),
+              (std::vector<std::string>{"20270103 Anna wird 48 " + vor +
+                                        "-2027@geburtstag.example.org geboren am 03.01.1979"}));
+    // 29 February on 28 February in common years, on the 29th in leap years.
+    const std::vector<std::string> leo = MitAlter(u"Leo", 2000y / February / 29, 2026y / March / 1, 3);
+    ASSERT_EQ(leo.size(), 3u);
+    EXPECT_TRUE(leo[0].starts_with("20270228 Leo wird 27 ")) << leo[0];
+    EXPECT_TRUE(leo[1].starts_with("20280229 Leo wird 28 ")) << leo[1];
+    EXPECT_TRUE(leo[2].starts_with("20290228 Leo wird 29 ")) << leo[2];
+    // A year of birth before 1900 needs no moving: the events are of this time.
+    const std::vector<std::string> alt = MitAlter(u"Ur", year{1} / January / 1, 2025y / April / 2, 1);
+    ASSERT_EQ(alt.size(), 1u);
+    EXPECT_TRUE(alt[0].starts_with("20260101 Ur wird 2025 ")) << alt[0];
+    // Born after today: from the first birthday on, never an age of 0 or less.
+    const std::vector<std::string> neu = MitAlter(u"Kind", 2027y / June / 1, 2025y / April / 2, 2);
+    ASSERT_EQ(neu.size(), 2u);
+    EXPECT_TRUE(neu[0].starts_with("20280601 Kind wird 1 ")) << neu[0];
+    EXPECT_TRUE(neu[1].starts_with("20290601 Kind wird 2 ")) << neu[1];
+    // The same run on another day of the same year gives the same UIDs.
+    EXPECT_EQ(MitAlter(u"Anna", 1979y / January / 3, 2025y / April / 2, 1)[0],
+              MitAlter(u"Anna", 1979y / January / 3, 2025y / December / 31, 1)[0]);
 }
 
 }  // namespace

@@ -134,6 +134,22 @@ TEST(Programm, FehlerMeldungUndStatusOhneKalender) {
          2,
          u"geburtstag-ics: ungültige Uhrzeit für --um: \"12.30\" (HH:MM, 00:00 bis 23:59)\n" +
              hinweis},
+        {{u"--mit-alter", u"--jahre=0", u"liste.txt"},
+         "0",
+         2,
+         u"geburtstag-ics: ungültige Anzahl Jahre für --jahre: \"0\" (1 bis 50)\n" + hinweis},
+        {{u"--mit-alter", u"--jahre=51", u"liste.txt"},
+         "0",
+         2,
+         u"geburtstag-ics: ungültige Anzahl Jahre für --jahre: \"51\" (1 bis 50)\n" + hinweis},
+        {{u"--jahre=3", u"liste.txt"},
+         "0",
+         2,
+         u"geburtstag-ics: --jahre gilt nur mit --mit-alter\n" + hinweis},
+        {{u"--mit-alter=3", u"liste.txt"},
+         "0",
+         2,
+         u"geburtstag-ics: Option \"--mit-alter\" nimmt keinen Wert\n" + hinweis},
         {{u"--um=09:00", u"liste.txt"},
          "0",
          2,
@@ -166,6 +182,23 @@ TEST(Programm, FehlerMeldungUndStatusOhneKalender) {
         EXPECT_EQ(lauf.Plattform.FAusgabeBytes, "");
         EXPECT_EQ(lauf.Plattform.FDateien.count(u"k.ics"), 0u);
     }
+}
+
+// --mit-alter takes today from the platform: the next two birthdays, or as many as --jahre.
+TEST(Programm, MitAlter) {
+    TLauf lauf;  // today is 2 April 2025
+    Starten(lauf, {u"--mit-alter", u"liste.txt"});
+    EXPECT_EQ(lauf.Status, 0);
+    const std::string& kalender = lauf.Plattform.FAusgabeBytes;
+    std::string titel;
+    for (std::size_t i = kalender.find("\r\nSUMMARY:"); i != std::string::npos;
+         i = kalender.find("\r\nSUMMARY:", i + 1)) {
+        titel += kalender.substr(i + 10, kalender.find("\r\n", i + 2) - i - 10) + ";";
+    }
+    EXPECT_EQ(titel, "Anna wird 47;Anna wird 48;Leo wird 26;Leo wird 27;");
+    TLauf drei;
+    Starten(drei, {u"--mit-alter", u"--jahre", u"3", u"liste.txt"});
+    EXPECT_NE(drei.Plattform.FAusgabeBytes.find("SUMMARY:Leo wird 28\r\n"), std::string::npos);
 }
 
 // One entry no calendar can take is left out with a message; the others are written.

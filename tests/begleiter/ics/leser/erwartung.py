@@ -3,8 +3,9 @@
 the options alone, without looking at the calendar: one line "JJJJ-MM-TT<TAB>TITEL<TAB>ALARME"
 for every birthday from 2024 to 2035, sorted (see leser.txt beside this file).
 
-Usage: erwartung.py LISTE [-e TAGE]... [--um HH:MM]
-  LISTE  in UTF-8, "Name | TT.MM.JJJJ" on every line that is not blank
+Usage: erwartung.py [--heute JJJJ-MM-TT] LISTE [-e TAGE]... [--um HH:MM] [--mit-alter [--jahre N]]
+  LISTE    in UTF-8, "Name | TT.MM.JJJJ" on every line that is not blank
+  --heute  the day geburtstag-ics was run on, for --mit-alter
 """
 import argparse
 import datetime
@@ -47,6 +48,9 @@ def main():
     leser.add_argument("liste")
     leser.add_argument("-e", type=int, action="append", default=[])
     leser.add_argument("--um", default="00:00")
+    leser.add_argument("--mit-alter", action="store_true")
+    leser.add_argument("--jahre", type=int, default=2)
+    leser.add_argument("--heute", type=datetime.date.fromisoformat)
     argumente = leser.parse_args()
     stunde, minute = (int(teil) for teil in argumente.um.split(":"))
     alarme = sorted({-tage * 86400 + stunde * 3600 + minute * 60 for tage in argumente.e})
@@ -55,6 +59,19 @@ def main():
     zeilen = []
     for name, tag, monat, jahr in personen(argumente.liste):
         if jahr > SPAETESTES_JAHR:
+            continue
+        if argumente.mit_alter:
+            # The next birthdays on or after today, the first one a year after the birth.
+            tage = []
+            kalenderjahr = max(argumente.heute.year - 1, jahr + 1)
+            while len(tage) < argumente.jahre:
+                datum = geburtstag(kalenderjahr, monat, tag)
+                if datum >= argumente.heute:
+                    tage.append(datum)
+                kalenderjahr += 1
+            for datum in tage:
+                if datum.year in JAHRE:
+                    zeilen.append(f"{datum}\t{name} wird {datum.year - jahr}\t{alarmtext}")
             continue
         titel = f"Geburtstag: {name} (*{jahr:04d})"
         for kalenderjahr in JAHRE:
