@@ -137,6 +137,33 @@ TKalender::TErgebnis TKalender::Hinzufuegen(rtl::TextView name,
     return TErgebnis::Neu;
 }
 
+TKalender::TErgebnis TKalender::OhneJahrHinzufuegen(rtl::TextView name,
+                                                    std::chrono::month_day tag) {
+    FNameUtf8.clear();
+    rtl::Utf8Kodieren(name, FNameUtf8);
+    // A person without a year is told apart from every dated one by a number below the day
+    // number of any date of birth (1 January of the year 1 is about -700 000).
+    const TPerson person{Streuwert(FNameUtf8),
+                         -1'000'000 - static_cast<std::int32_t>(
+                                          static_cast<unsigned>(tag.month()) * 100 +
+                                          static_cast<unsigned>(tag.day()))};
+    if (!FPersonen.insert(person).second) return TErgebnis::Doppelt;
+    std::chrono::year jahr = FruehesterBeginn;
+    while (!jahr.is_leap()) ++jahr;
+    const std::chrono::year_month_day beginn = jahr / tag;
+    FTitel = u"Geburtstag: ";
+    FTitel += name;
+    // The UID in the form vCard gives a date without a year: --MMTT.
+    FUid = "--";
+    DatumAnhaengen(beginn, FUid);
+    FUid.erase(2, 4);
+    FUid += '-';
+    HexAnhaengen(person.Streuwert, FUid);
+    FUid += "@geburtstag.example.org";
+    Ereignis(FUid, beginn, true, IstSchalttag(beginn), false);
+    return TErgebnis::Neu;
+}
+
 void TKalender::AlterHinzufuegen(rtl::TextView name, std::chrono::year_month_day geburt,
                                  std::uint64_t streuwert) {
     FBeschreibung = u"geboren am ";

@@ -63,6 +63,11 @@ class TKalender {
     // each with a UID of the person and the year.
     TErgebnis Hinzufuegen(rtl::TextView name, std::chrono::year_month_day geburt);
 
+    // Adds the yearly event of a birthday whose year is not known: day and month of a date
+    // that exists in a leap year. The title has no year and no age, with or without the age;
+    // the series begins in a leap year so that a 29 February is not lost.
+    TErgebnis OhneJahrHinzufuegen(rtl::TextView name, std::chrono::month_day tag);
+
     // Ends the calendar and hands over its bytes.
     std::string Abschliessen();
 

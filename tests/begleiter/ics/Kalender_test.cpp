@@ -266,3 +266,36 @@ TEST(Kalender, MitAlterDieNaechstenGeburtstage) {
 }
 
 }  // namespace
+
+namespace {
+
+// A birthday without a year: a yearly series from a leap year, no year and no age in the
+// title, with or without --mit-alter.
+TEST(Kalender, OhneJahrJaehrlichAbEinemSchaltjahr) {
+    for (const std::optional<int> mitAlter : {std::optional<int>{}, std::optional<int>{3}}) {
+        ics::TKalender kalender({Zeitpunkt, {1}, std::nullopt, mitAlter, 2025y / April / 2});
+        using TErgebnis = ics::TKalender::TErgebnis;
+        EXPECT_EQ(kalender.OhneJahrHinzufuegen(u"Renée", February / 29), TErgebnis::Neu);
+        EXPECT_EQ(kalender.OhneJahrHinzufuegen(u"Renée", February / 29), TErgebnis::Doppelt);
+        EXPECT_EQ(kalender.OhneJahrHinzufuegen(u"Renée", December / 18), TErgebnis::Neu);
+        // A dated person of the same name is another person.
+        EXPECT_EQ(kalender.Hinzufuegen(u"Renée", 1904y / February / 29), TErgebnis::Neu);
+        const std::string text = kalender.Abschliessen();
+        const std::string uid = ics::Uid(u"Renée", 2000y / February / 29);
+        EXPECT_NE(text.find("BEGIN:VEVENT\r\nUID:--0229-" + uid.substr(9) +
+                            "\r\nDTSTAMP:20250402T120000Z\r\n"
+                            "DTSTART;VALUE=DATE:19040229\r\nDTEND;VALUE=DATE:19040301\r\n"
+                            "RRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1\r\n"
+                            "SUMMARY:Geburtstag: Ren\u00e9e\r\nTRANSP:TRANSPARENT\r\n"
+                            "BEGIN:VALARM\r\nACTION:DISPLAY\r\n"
+                            "DESCRIPTION:Geburtstag: Ren\u00e9e\r\nTRIGGER:-P1D\r\n"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find("UID:--1218-"), std::string::npos);
+        EXPECT_NE(text.find("DTSTART;VALUE=DATE:19041218\r\nDTEND;VALUE=DATE:19041219\r\n"
+                            "RRULE:FREQ=YEARLY\r\nSUMMARY:Geburtstag: Ren\u00e9e\r\n"),
+                  std::string::npos);
+    }
+}
+
+}  // namespace

@@ -4,7 +4,9 @@ the options alone, without looking at the calendar: one line "JJJJ-MM-TT<TAB>TIT
 for every birthday from 2024 to 2035, sorted (see leser.txt beside this file).
 
 Usage: erwartung.py [--heute JJJJ-MM-TT] LISTE [-e TAGE]... [--um HH:MM] [--mit-alter [--jahre N]]
+                    [--ohne-jahr DATEI]
   LISTE    in UTF-8, "Name | TT.MM.JJJJ" on every line that is not blank
+  DATEI    in UTF-8, "Name | TT.MM." on every line that is not blank
   --heute  the day geburtstag-ics was run on, for --mit-alter
 """
 import argparse
@@ -51,6 +53,7 @@ def main():
     leser.add_argument("--mit-alter", action="store_true")
     leser.add_argument("--jahre", type=int, default=2)
     leser.add_argument("--heute", type=datetime.date.fromisoformat)
+    leser.add_argument("--ohne-jahr")
     argumente = leser.parse_args()
     stunde, minute = (int(teil) for teil in argumente.um.split(":"))
     alarme = sorted({-tage * 86400 + stunde * 3600 + minute * 60 for tage in argumente.e})
@@ -77,6 +80,22 @@ def main():
         for kalenderjahr in JAHRE:
             if kalenderjahr >= jahr:
                 zeilen.append(f"{geburtstag(kalenderjahr, monat, tag)}\t{titel}\t{alarmtext}")
+    if argumente.ohne_jahr:
+        # Every year, with no year and no age in the title.
+        with open(argumente.ohne_jahr, encoding="utf-8-sig") as datei:
+            gesehen = set()
+            for zeile in datei:
+                if not zeile.strip():
+                    continue
+                treffer = re.fullmatch(r"\s*(.*?)\s*\|\s*(\d+)\.(\d+)\.\s*", zeile)
+                if not treffer:
+                    sys.exit(f"{argumente.ohne_jahr}: keine einfache Zeile: {zeile!r}")
+                name, tag, monat = treffer.group(1), int(treffer.group(2)), int(treffer.group(3))
+                if (name, tag, monat) in gesehen:
+                    continue
+                gesehen.add((name, tag, monat))
+                for kalenderjahr in JAHRE:
+                    zeilen.append(f"{geburtstag(kalenderjahr, monat, tag)}\tGeburtstag: {name}\t{alarmtext}")
     for zeile in sorted(zeilen):
         print(zeile)
 
