@@ -10,11 +10,14 @@ Usage: kalender_pruefen.py KALENDER.ics LISTE ZEITSTEMPEL [ERINNERUNG]
 Prints one line for each fault and ends with status 1 when there was any.
 """
 import datetime
-import re
+import os
 import sys
 
 from dateutil.rrule import rrulestr
 from icalendar import Calendar
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "leser"))
+import erwartung  # noqa: E402  the one reading of the list for both checks
 
 JAHRE = range(2024, 2034)  # ten years, three common ones between the leap years 2024 and 2028
 
@@ -40,21 +43,10 @@ def erwartete_tage(geburt):
 
 
 def personen(liste):
-    """Name and date of birth of every line, each person once, in list order."""
-    gesehen = []
-    with open(liste, encoding="utf-8-sig") as datei:
-        for zeile in datei:
-            if not zeile.strip():
-                continue
-            treffer = re.fullmatch(r"\s*(.*?)\s*\|\s*(\d+)\.(\d+)\.(\d+)\s*", zeile)
-            if not treffer:
-                sys.exit(f"{liste}: keine einfache Zeile: {zeile!r}")
-            tag, monat, jahr = (int(treffer.group(i)) for i in (2, 3, 4))
-            person = (treffer.group(1), datetime.date(jahr, monat, tag))
-            # Born after 2582: left out of the calendar.
-            if jahr <= 2582 and person not in gesehen:
-                gesehen.append(person)
-    return gesehen
+    """Name and date of birth of every line, each person once, in list order; those born
+    after 2582 are left out of the calendar."""
+    return [(name, datetime.date(jahr, monat, tag))
+            for name, tag, monat, jahr in erwartung.personen(liste) if jahr <= erwartung.SPAETESTES_JAHR]
 
 
 def zeilen_pruefen(roh):

@@ -29,17 +29,20 @@ def geburtstag(jahr, monat, tag):
     return datetime.date(jahr, monat, tag)
 
 
-def personen(liste):
-    """Name and date of birth (day, month, year) of every line, each person once."""
+def personen(liste, mit_jahr=True):
+    """The name and the numbers of the date of every line that is not blank, each person
+    once, in list order: (name, day, month, year) from "Name | TT.MM.JJJJ", or (name, day,
+    month) from "Name | TT.MM." when mit_jahr is false."""
+    muster = r"\s*(.*?)\s*\|\s*(\d+)\.(\d+)\.(\d+)\s*" if mit_jahr else r"\s*(.*?)\s*\|\s*(\d+)\.(\d+)\.\s*"
     gesehen = []
     with open(liste, encoding="utf-8-sig") as datei:
         for zeile in datei:
             if not zeile.strip():
                 continue
-            treffer = re.fullmatch(r"\s*(.*?)\s*\|\s*(\d+)\.(\d+)\.(\d+)\s*", zeile)
+            treffer = re.fullmatch(muster, zeile)
             if not treffer:
                 sys.exit(f"{liste}: keine einfache Zeile: {zeile!r}")
-            person = (treffer.group(1), *(int(treffer.group(i)) for i in (2, 3, 4)))
+            person = (treffer.group(1), *(int(zahl) for zahl in treffer.groups()[1:]))
             if person not in gesehen:
                 gesehen.append(person)
     return gesehen
@@ -82,20 +85,9 @@ def main():
                 zeilen.append(f"{geburtstag(kalenderjahr, monat, tag)}\t{titel}\t{alarmtext}")
     if argumente.ohne_jahr:
         # Every year, with no year and no age in the title.
-        with open(argumente.ohne_jahr, encoding="utf-8-sig") as datei:
-            gesehen = set()
-            for zeile in datei:
-                if not zeile.strip():
-                    continue
-                treffer = re.fullmatch(r"\s*(.*?)\s*\|\s*(\d+)\.(\d+)\.\s*", zeile)
-                if not treffer:
-                    sys.exit(f"{argumente.ohne_jahr}: keine einfache Zeile: {zeile!r}")
-                name, tag, monat = treffer.group(1), int(treffer.group(2)), int(treffer.group(3))
-                if (name, tag, monat) in gesehen:
-                    continue
-                gesehen.add((name, tag, monat))
-                for kalenderjahr in JAHRE:
-                    zeilen.append(f"{geburtstag(kalenderjahr, monat, tag)}\tGeburtstag: {name}\t{alarmtext}")
+        for name, tag, monat in personen(argumente.ohne_jahr, mit_jahr=False):
+            for kalenderjahr in JAHRE:
+                zeilen.append(f"{geburtstag(kalenderjahr, monat, tag)}\tGeburtstag: {name}\t{alarmtext}")
     for zeile in sorted(zeilen):
         print(zeile)
 
