@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "Inhaltszeile.h"
-#include "app/Eintrag.h"
 #include "Zeitstempel.h"
+#include "liste/Datumsregeln.h"
 #include "rtl/Kodierung.h"
 #include "rtl/Tagesnummer.h"
 
@@ -172,14 +172,13 @@ void TKalender::AlterHinzufuegen(rtl::TextView name, std::chrono::year_month_day
     // report give the next one on or after a day, and the age reached.
     rtl::Tagesnummer ab = std::max(rtl::TagesnummerAus(FHeute), rtl::TagesnummerAus(geburt) + 1);
     for (int i = 0; i < *FMitAlter; ++i) {
-        const app::THeute tag(ab, 1);
-        const rtl::Tagesnummer geburtstag = tag.NaechsterGeburtstag(
-            static_cast<unsigned>(geburt.month()), static_cast<unsigned>(geburt.day()));
+        const rtl::Tagesnummer geburtstag = liste::NaechsterGeburtstag(
+            ab, static_cast<unsigned>(geburt.month()), static_cast<unsigned>(geburt.day()));
         const std::chrono::year_month_day datum = rtl::DatumAus(geburtstag);
         if (datum.year() > std::chrono::year{9998}) break;
         FTitel = name;
         FTitel += u" wird ";
-        rtl::ZahlAnhaengen(FTitel, static_cast<int>(datum.year()) - static_cast<int>(geburt.year()));
+        rtl::ZahlAnhaengen(FTitel, liste::AlterAm(geburtstag, static_cast<int>(geburt.year())));
         FUid.clear();
         UidAnhaengen(geburt, streuwert, FUid);
         // One UID for each year of a person: a later run updates the events it made before.
