@@ -146,6 +146,8 @@ pruefen kanten-um "$vorlagen/kanten.txt" -e 0 --um 23:59
 pruefen alter beispiele/geburtstage.txt --mit-alter
 pruefen jahre-alter "$vorlagen/jahre.txt" --mit-alter --jahre 9 -e 7 -e 0 --um 09:00
 pruefen kanten-alter "$vorlagen/kanten.txt" --mit-alter --jahre=1
+pruefen ohne-jahr "$vorlagen/kanten.txt" --ohne-jahr "$vorlagen/ohne-jahr.txt" -e 1
+pruefen ohne-jahr-alter beispiele/geburtstage.txt --mit-alter --ohne-jahr="$vorlagen/ohne-jahr.txt"
 
 echo "$bestanden passed, $fehlgeschlagen failed"
 [ "$fehlgeschlagen" = 0 ]

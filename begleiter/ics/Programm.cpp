@@ -21,7 +21,9 @@ constexpr gemeinsam::TOption Erinnerung{u'e', u"erinnerung", true};
 constexpr gemeinsam::TOption Um{0, u"um", true};
 constexpr gemeinsam::TOption MitAlter{0, u"mit-alter", false};
 constexpr gemeinsam::TOption Jahre{0, u"jahre", true};
-constexpr std::array<gemeinsam::TOption, 5> Optionen{Ausgabe, Erinnerung, Um, MitAlter, Jahre};
+constexpr gemeinsam::TOption OhneJahr{0, u"ohne-jahr", true};
+constexpr std::array<gemeinsam::TOption, 6> Optionen{Ausgabe,  Erinnerung, Um,
+                                                     MitAlter, Jahre,      OhneJahr};
 constexpr int MeisteJahre = 50;
 constexpr int LaengsteErinnerung = 365;
 
@@ -41,6 +43,8 @@ constexpr rtl::TextView Hilfe =
     u"                          Titel (\"Anna Bäcker wird 47\")\n"
     u"      --jahre=JAHRE       mit --mit-alter: so viele Geburtstage je Person\n"
     u"                          (1 bis 50; sonst 2)\n"
+    u"      --ohne-jahr=DATEI   auch die Geburtstage ohne Jahr aus DATEI (je Zeile\n"
+    u"                          \"Name | TT.MM.\"), jährlich, ohne Alter\n"
     u"  -h, --help              diese Hilfe anzeigen und beenden\n"
     u"      --version           die Version anzeigen und beenden\n"
     u"\n"
@@ -105,11 +109,17 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
     }
     const rtl::Text& liste = operanden[0];
     const rtl::Text ziel = befehlszeile.Wert(Ausgabe.Lang).value_or(rtl::Text(gemeinsam::Strich));
-    // The calendar written over its own list would lose the list, under any of its names.
-    if (liste != gemeinsam::Strich && ziel != gemeinsam::Strich &&
-        (ziel == liste || begleiter.GetPlattform().DieselbeDatei(ziel, liste))) {
-        return begleiter.Aufruffehler(
-            rtl::Formatieren(u"der Kalender würde die Liste \"%s\" ersetzen", {liste}));
+    const std::optional<rtl::Text> ohneJahr = befehlszeile.Wert(OhneJahr.Lang);
+    // The calendar written over one of the lists would lose it, under any of its names.
+    for (const rtl::Text* quelle : {&liste, ohneJahr ? &*ohneJahr : nullptr}) {
+        if (quelle != nullptr && *quelle != gemeinsam::Strich && ziel != gemeinsam::Strich &&
+            (ziel == *quelle || begleiter.GetPlattform().DieselbeDatei(ziel, *quelle))) {
+            return begleiter.Aufruffehler(
+                rtl::Formatieren(u"der Kalender würde die Liste \"%s\" ersetzen", {*quelle}));
+        }
+    }
+    if (ohneJahr && *ohneJahr == gemeinsam::Strich && liste == gemeinsam::Strich) {
+        return begleiter.Aufruffehler(u"nur eine der Listen kann die Standardeingabe sein");
     }
 
     TKalenderangaben angaben;
@@ -168,13 +178,29 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
         begleiter.Melden(gemeinsam::EingabeFehlermeldung(eingabe, liste));
         return liste::ExitFehler;
     }
-    TListenkalender ergebnis = ListeUmwandeln(bytes, begleiter.GetPlattform().Ansi(), angaben);
+    std::string ohneJahrBytes;
+    if (ohneJahr) {
+        const gemeinsam::TEingabe seitenEingabe =
+            gemeinsam::EingabeGanzLesen(begleiter.GetPlattform(), *ohneJahr, ohneJahrBytes);
+        if (seitenEingabe != gemeinsam::TEingabe::Ok) {
+            begleiter.Melden(gemeinsam::EingabeFehlermeldung(seitenEingabe, *ohneJahr));
+            return liste::ExitFehler;
+        }
+    }
+    TListenkalender ergebnis =
+        ListeUmwandeln(bytes, begleiter.GetPlattform().Ansi(), angaben,
+                       ohneJahr ? std::optional<std::string_view>(ohneJahrBytes) : std::nullopt);
     switch (ergebnis.Art) {
         case TListenkalender::TArt::Unlesbar:
-            begleiter.Melden(gemeinsam::EingabeFehlermeldung(gemeinsam::TEingabe::Unlesbar, liste));
+            begleiter.Melden(gemeinsam::EingabeFehlermeldung(
+                gemeinsam::TEingabe::Unlesbar, ergebnis.OhneJahrFehler ? *ohneJahr : liste));
             return liste::ExitFehler;
         case TListenkalender::TArt::Eintragsfehler:
-            begleiter.Melden(liste::FehlerhafterEintrag(ergebnis.Zeile));
+            // The list of birthdays without a year is named: its lines are not those of the list.
+            begleiter.Melden(ergebnis.OhneJahrFehler
+                                 ? rtl::Formatieren(u"%s: %s", {*ohneJahr, liste::FehlerhafterEintrag(
+                                                                               ergebnis.Zeile)})
+                                 : liste::FehlerhafterEintrag(ergebnis.Zeile));
             return liste::ExitFehler;
         case TListenkalender::TArt::Kalender:
             break;

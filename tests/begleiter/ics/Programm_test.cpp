@@ -201,6 +201,66 @@ TEST(Programm, MitAlter) {
     EXPECT_NE(drei.Plattform.FAusgabeBytes.find("SUMMARY:Leo wird 28\r\n"), std::string::npos);
 }
 
+// --ohne-jahr: the birthdays without a year after those of the list, read in the same way;
+// a faulty line there is named with its file, and nothing is written.
+TEST(Programm, OhneJahr) {
+    TLauf lauf;
+    lauf.Plattform.FDateien[u"ohne.txt"] = "\xEF\xBB\xBFRen\xC3\xA9" "e | 18.12.\r\n\r\nLeo | 29.2\r\n";
+    Starten(lauf, {u"--ohne-jahr=ohne.txt", u"liste.txt"});
+    EXPECT_EQ(lauf.Status, 0);
+    EXPECT_EQ(lauf.Plattform.FFehlerausgabe, u"");
+    const std::string& kalender = lauf.Plattform.FAusgabeBytes;
+    const std::size_t anna = kalender.find("SUMMARY:Geburtstag: Anna (*1979)");
+    const std::size_t renee = kalender.find("SUMMARY:Geburtstag: Ren\u00e9e\r\n");
+    const std::size_t leo = kalender.find("DTSTART;VALUE=DATE:19040229\r\nDTEND;VALUE=DATE:19040301\r\n"
+                                          "RRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1\r\n"
+                                          "SUMMARY:Geburtstag: Leo\r\n");
+    EXPECT_NE(anna, std::string::npos);
+    EXPECT_NE(renee, std::string::npos);
+    EXPECT_NE(leo, std::string::npos);
+    EXPECT_LT(anna, renee);
+    EXPECT_LT(renee, leo);
+
+    // From standard input, with the list from a file; the same calendar.
+    TLauf ein;
+    ein.Plattform.FEingabe = lauf.Plattform.FDateien[u"ohne.txt"];
+    Starten(ein, {u"--ohne-jahr", u"-", u"liste.txt"});
+    EXPECT_EQ(ein.Plattform.FAusgabeBytes, kalender);
+
+    const rtl::Text hinweis = u"\"geburtstag-ics --help\" zeigt die Hilfe.\n";
+    struct {
+        std::initializer_list<rtl::TextView> Argumente;
+        int Status;
+        rtl::Text Meldung;
+    } const faelle[] = {
+        {{u"--ohne-jahr=falsch.txt", u"liste.txt"},
+         1,
+         u"geburtstag-ics: falsch.txt: Fehlerhafter Eintrag: \"Anna | 03.01.1979\"\n"},
+        {{u"--ohne-jahr=fehlt.txt", u"liste.txt"},
+         1,
+         u"geburtstag-ics: Die Datei \"fehlt.txt\" existiert nicht.\n"},
+        {{u"--ohne-jahr=kaputt.txt", u"liste.txt"},
+         1,
+         u"geburtstag-ics: Die Datei \"kaputt.txt\" konnte nicht gelesen werden.\n"},
+        {{u"--ohne-jahr=-", u"-"},
+         2,
+         u"geburtstag-ics: nur eine der Listen kann die Standardeingabe sein\n" + hinweis},
+        {{u"--ohne-jahr=ohne.txt", u"-o", u"ohne.txt", u"liste.txt"},
+         2,
+         u"geburtstag-ics: der Kalender würde die Liste \"ohne.txt\" ersetzen\n" + hinweis},
+    };
+    for (const auto& fall : faelle) {
+        TLauf falsch;
+        falsch.Plattform.FDateien[u"ohne.txt"] = "Leo | 29.2.";
+        falsch.Plattform.FDateien[u"kaputt.txt"] = "\xEF\xBB\xBF\xC3";
+        Starten(falsch, fall.Argumente);
+        EXPECT_EQ(falsch.Status, fall.Status);
+        EXPECT_EQ(falsch.Plattform.FFehlerausgabe, fall.Meldung);
+        EXPECT_EQ(falsch.Plattform.FAusgabeBytes, "");
+        EXPECT_EQ(falsch.Plattform.FDateien[u"ohne.txt"], "Leo | 29.2.");
+    }
+}
+
 // One entry no calendar can take is left out with a message; the others are written.
 TEST(Programm, SpaeteGeburtWirdAusgelassen) {
     TLauf lauf;

@@ -70,6 +70,11 @@ ics_fall "extreme Jahre" 0 \
     'geburtstag-ics: nach 2582 geboren, nicht in den Kalender übernommen: "Letzter Tag\Welt | 31.12.9999"' \
     "$vorlagen/jahre.ics" /dev/null -e 7 -e 1 -e 0 --um 09:00 jahre.txt
 
+# Birthdays without a year from the list beside: yearly from 1904, no year and no age.
+cp "$vorlagen/ohne-jahr.txt" "$E2E_ORDNER/ohne-jahr.txt"
+ics_fall "Geburtstage ohne Jahr" 0 '' "$vorlagen/ohne-jahr.ics" /dev/null -e 2 \
+    --ohne-jahr=ohne-jahr.txt kanten.txt
+
 datei leer.txt '\r\n\r\n'
 printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Das geburtstag-Projekt//geburtstag-ics//DE\r\nCALSCALE:GREGORIAN\r\nX-WR-CALNAME:Geburtstage\r\nEND:VCALENDAR\r\n' >"$E2E_ORDNER/leer.ics"
 ics_fall "leere Liste, leerer Kalender" 0 '' "$E2E_ORDNER/leer.ics" /dev/null leer.txt

@@ -75,14 +75,18 @@ begleiter_ergebnis "/dev/null bleibt ein Gerät" $?
 # after the local date. At 23:30 UTC on 2 January it is still the 2nd in UTC and Los
 # Angeles, already the 3rd in Berlin and on Kiritimati (UTC+14).
 datei zonen.txt 'Zweiter | 02.01.1979\nLeo | 29.02.2000\nSilvester | 31.12.1985\n'
-begleiter_starten "$ics" /dev/null -e 1 --um 09:00 zonen.txt && cp "$E2E_ORDNER/.aus" "$E2E_ORDNER/zonen.ics"
+datei zonen-ohne-jahr.txt 'Ohne | 29.02.\n'
+begleiter_starten "$ics" /dev/null -e 1 --um 09:00 --ohne-jahr zonen-ohne-jahr.txt zonen.txt &&
+    cp "$E2E_ORDNER/.aus" "$E2E_ORDNER/zonen.ics"
 for zone in UTC Europe/Berlin America/Los_Angeles Pacific/Kiritimati; do
     # libfaketime takes the moment in the local time of the zone.
     e2e_uhr "$(TZ=$zone date -d '2026-01-02 23:30:00 UTC' '+%Y-%m-%d %H:%M:%S')"
     begleiter_vor=(env "${E2E_UHR[@]}")
-    TZ=$zone begleiter_starten "$ics" /dev/null -e 1 --um 09:00 zonen.txt
+    TZ=$zone begleiter_starten "$ics" /dev/null -e 1 --um 09:00 --ohne-jahr zonen-ohne-jahr.txt \
+        zonen.txt
     cmp -s "$E2E_ORDNER/zonen.ics" "$E2E_ORDNER/.aus" &&
-        grep -q '^DTSTART;VALUE=DATE:19790102' "$E2E_ORDNER/.aus"
+        grep -q '^DTSTART;VALUE=DATE:19790102' "$E2E_ORDNER/.aus" &&
+        grep -q '^DTSTART;VALUE=DATE:19040229' "$E2E_ORDNER/.aus"
     begleiter_ergebnis "Serien unter TZ=$zone" $?
     case $zone in
         UTC | America/*) erster=2026 ;;
