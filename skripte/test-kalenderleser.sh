@@ -2,8 +2,8 @@
 # Reads the calendars of geburtstag-ics with every reader Debian 12 and npm offer for it, and
 # checks that each one takes in every event and shows it on the right days of 2024 to 2035,
 # with its title intact and its alarms where the reader keeps alarms, under four time zones:
-#   python3-icalendar with python3-dateutil's rrulestr, calcurse (-i, then -Q), khal
-#   (import --batch, then list), libical (gir1.2-ical-3.0 through python3-gi),
+#   python3-icalendar with python3-dateutil's rrulestr, python3-vobject, calcurse (-i, then
+#   -Q), khal (import --batch, then list), libical (gir1.2-ical-3.0 through python3-gi),
 #   php-sabre-vobject (validate() and expand()) and ical.js, Thunderbird's engine (from npm,
 #   installed into a scratch folder, run with node).
 # What each reader prints, and how it is compared, is told in tests/begleiter/ics/leser/leser.txt.
@@ -14,7 +14,7 @@ bash skripte/einrichten.sh bauen
 # Debian's packages of the readers, where one is missing; node and npm may come from
 # elsewhere already.
 fehlend=()
-for paket in python3 python3-icalendar python3-dateutil python3-gi gir1.2-ical-3.0 calcurse khal \
+for paket in python3 python3-icalendar python3-dateutil python3-vobject python3-gi gir1.2-ical-3.0 calcurse khal \
     php-cli php-sabre-vobject; do
   dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$paket")
 done
@@ -47,6 +47,7 @@ libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
 # The readers. Each: KALENDER -> the lines of leser.txt on standard output, "# N Ereignisse"
 # on standard error.
 lies_python_icalendar() { "$python" "$leser/python_icalendar.py" "$1"; }
+lies_python_vobject() { "$python" "$leser/python_vobject.py" "$1"; }
 lies_libical() { "$python" "$leser/libical.py" "$1"; }
 lies_sabre_vobject() { php "$leser/sabre_vobject.php" "$1"; }
 lies_icaljs() { node "$leser/icaljs.mjs" "$ordner/npm" "$1"; }
@@ -116,7 +117,7 @@ pruefen() {  # NAME LISTE [OPTION]...  (the options of geburtstag-ics, for erwar
   "$python" "$leser/erwartung.py" --heute "$heute" "$liste" "$@" >"$ordner/$name.erwartet"
   local zone programm
   for zone in UTC Europe/Berlin America/Los_Angeles Pacific/Kiritimati; do
-    for programm in python_icalendar calcurse khal libical sabre_vobject icaljs; do
+    for programm in python_icalendar python_vobject calcurse khal libical sabre_vobject icaljs; do
       local fall="$name, $programm, TZ=$zone" rc=0
       TZ=$zone "lies_$programm" "$kalender" >"$ordner/gelesen" 2>"$ordner/fehler" || rc=$?
       local warum=
