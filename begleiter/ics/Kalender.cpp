@@ -143,10 +143,10 @@ TKalender::TErgebnis TKalender::OhneJahrHinzufuegen(rtl::TextView name,
     rtl::Utf8Kodieren(name, FNameUtf8);
     // A person without a year is told apart from every dated one by a number below the day
     // number of any date of birth (1 January of the year 1 is about -700 000).
-    const TPerson person{Streuwert(FNameUtf8),
-                         -1'000'000 - static_cast<std::int32_t>(
-                                          static_cast<unsigned>(tag.month()) * 100 +
-                                          static_cast<unsigned>(tag.day()))};
+    const TPerson person{
+        Streuwert(FNameUtf8),
+        -1'000'000 - static_cast<std::int32_t>(static_cast<unsigned>(tag.month()) * 100 +
+                                               static_cast<unsigned>(tag.day()))};
     if (!FPersonen.insert(person).second) return TErgebnis::Doppelt;
     std::chrono::year jahr = FruehesterBeginn;
     while (!jahr.is_leap()) ++jahr;
@@ -188,8 +188,8 @@ void TKalender::AlterHinzufuegen(rtl::TextView name, std::chrono::year_month_day
     }
 }
 
-void TKalender::Ereignis(std::string_view uid, std::chrono::year_month_day beginn,
-                         bool jaehrlich, bool schalttag, bool mitBeschreibung) {
+void TKalender::Ereignis(std::string_view uid, std::chrono::year_month_day beginn, bool jaehrlich,
+                         bool schalttag, bool mitBeschreibung) {
     FText += "BEGIN:VEVENT\r\n";
     FZeile = "UID:";
     FZeile += uid;
@@ -201,14 +201,14 @@ void TKalender::Ereignis(std::string_view uid, std::chrono::year_month_day begin
     // An all-day event lasts a day without DTEND too, but some programs import it as an
     // event of no length.
     FZeile = "DTEND;VALUE=DATE:";
-    DatumAnhaengen(std::chrono::year_month_day{std::chrono::sys_days{beginn} + std::chrono::days{1}},
-                   FZeile);
+    DatumAnhaengen(
+        std::chrono::year_month_day{std::chrono::sys_days{beginn} + std::chrono::days{1}}, FZeile);
     Zeile(FZeile);
     // 29 February falls on the last day of February in the years without it, as in the
     // birthday report; a plain yearly rule would skip those years.
     if (jaehrlich) {
-        FText += schalttag ? "RRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1\r\n"
-                           : "RRULE:FREQ=YEARLY\r\n";
+        FText +=
+            schalttag ? "RRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1\r\n" : "RRULE:FREQ=YEARLY\r\n";
     }
     TextZeile("SUMMARY:", FTitel);
     if (mitBeschreibung) TextZeile("DESCRIPTION:", FBeschreibung);

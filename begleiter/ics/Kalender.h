@@ -26,13 +26,13 @@ inline constexpr std::chrono::year FruehesterBeginn{1900};
 
 // What is the same for every event of a calendar.
 struct TKalenderangaben {
-    std::chrono::sys_seconds Zeitstempel;  // DTSTAMP, the moment the calendar is made
-    std::vector<int> Erinnerungen;         // reminders that many days ahead (0 and up)
+    std::chrono::sys_seconds Zeitstempel;         // DTSTAMP, the moment the calendar is made
+    std::vector<int> Erinnerungen;                // reminders that many days ahead (0 and up)
     std::optional<std::chrono::minutes> Uhrzeit;  // the time of day of the reminders
     // With the age: instead of a series, one event for each of the person's next that many
     // birthdays on or after Heute, the age reached in the title.
     std::optional<int> MitAlter;
-    std::chrono::year_month_day Heute;
+    std::chrono::year_month_day Heute{};
 };
 
 // The event's UID: the date of birth and a hash of the name, so that the same person gets the
@@ -48,9 +48,9 @@ std::string Ausloeser(int tage, std::optional<std::chrono::minutes> uhrzeit);
 class TKalender {
   public:
     enum class TErgebnis {
-        Neu,       // the event was added
-        Doppelt,   // the same name and date of birth were added before: the same UID
-        Zuspaet,   // born after SpaetestesJahr: no event
+        Neu,      // the event was added
+        Doppelt,  // the same name and date of birth were added before: the same UID
+        Zuspaet,  // born after SpaetestesJahr: no event
     };
 
     // `umfang`: how many bytes the whole calendar will roughly take, so that it is laid out

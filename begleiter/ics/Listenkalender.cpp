@@ -40,9 +40,9 @@ TListenkalender ListeUmwandeln(std::string_view bytes, const rtl::TAnsiKodierung
                 fehlerhaft = true;
                 return false;
             }
-            kalender.OhneJahrHinzufuegen(
-                eintrag->Name, std::chrono::month{static_cast<unsigned>(eintrag->Monat)} /
-                                   std::chrono::day{static_cast<unsigned>(eintrag->Tag)});
+            kalender.OhneJahrHinzufuegen(eintrag->Name,
+                                         std::chrono::month{static_cast<unsigned>(eintrag->Monat)} /
+                                             std::chrono::day{static_cast<unsigned>(eintrag->Tag)});
             return true;
         });
         if (!ohneJahrLesbar) {

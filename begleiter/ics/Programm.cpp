@@ -98,31 +98,11 @@ rtl::Text AlsText(std::string_view bytes) {
     return text;
 }
 
-// The run after the command line was read.
-int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile& befehlszeile,
-               const char* quellzeit) {
-    const std::vector<rtl::Text>& operanden = befehlszeile.GetOperanden();
-    if (operanden.empty()) return begleiter.Aufruffehler(u"keine Liste angegeben");
-    if (operanden.size() > 1) {
-        return begleiter.Aufruffehler(
-            rtl::Formatieren(u"nur eine Liste möglich, zu viel: \"%s\"", {operanden[1]}));
-    }
-    const rtl::Text& liste = operanden[0];
-    const rtl::Text ziel = befehlszeile.Wert(Ausgabe.Lang).value_or(rtl::Text(gemeinsam::Strich));
-    const std::optional<rtl::Text> ohneJahr = befehlszeile.Wert(OhneJahr.Lang);
-    // The calendar written over one of the lists would lose it, under any of its names.
-    for (const rtl::Text* quelle : {&liste, ohneJahr ? &*ohneJahr : nullptr}) {
-        if (quelle != nullptr && *quelle != gemeinsam::Strich && ziel != gemeinsam::Strich &&
-            (ziel == *quelle || begleiter.GetPlattform().DieselbeDatei(ziel, *quelle))) {
-            return begleiter.Aufruffehler(
-                rtl::Formatieren(u"der Kalender würde die Liste \"%s\" ersetzen", {*quelle}));
-        }
-    }
-    if (ohneJahr && *ohneJahr == gemeinsam::Strich && liste == gemeinsam::Strich) {
-        return begleiter.Aufruffehler(u"nur eine der Listen kann die Standardeingabe sein");
-    }
-
-    TKalenderangaben angaben;
+// The reminders, their time and the age from the command line into `angaben`; the exit
+// status of a wrong command line, or nothing.
+std::optional<int> ErinnerungUndAlterLesen(gemeinsam::TBegleiter& begleiter,
+                                           const gemeinsam::TBefehlszeile& befehlszeile,
+                                           TKalenderangaben& angaben) {
     for (const gemeinsam::TBefehlszeile::TGesetzt& gesetzt : befehlszeile.GetOptionen()) {
         if (gesetzt.Option->Lang != Erinnerung.Lang) continue;
         const std::optional<int> tage = TageLesen(gesetzt.Wert);
@@ -155,6 +135,38 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
         }
         if (!angaben.MitAlter) return begleiter.Aufruffehler(u"--jahre gilt nur mit --mit-alter");
         angaben.MitAlter = *anzahl;
+    }
+    return std::nullopt;
+}
+
+// The run after the command line was read.
+int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile& befehlszeile,
+               const char* quellzeit) {
+    const std::vector<rtl::Text>& operanden = befehlszeile.GetOperanden();
+    if (operanden.empty()) return begleiter.Aufruffehler(u"keine Liste angegeben");
+    if (operanden.size() > 1) {
+        return begleiter.Aufruffehler(
+            rtl::Formatieren(u"nur eine Liste möglich, zu viel: \"%s\"", {operanden[1]}));
+    }
+    const rtl::Text& liste = operanden[0];
+    const rtl::Text ziel = befehlszeile.Wert(Ausgabe.Lang).value_or(rtl::Text(gemeinsam::Strich));
+    const std::optional<rtl::Text> ohneJahr = befehlszeile.Wert(OhneJahr.Lang);
+    // The calendar written over one of the lists would lose it, under any of its names.
+    for (const rtl::Text* quelle : {&liste, ohneJahr ? &*ohneJahr : nullptr}) {
+        if (quelle != nullptr && *quelle != gemeinsam::Strich && ziel != gemeinsam::Strich &&
+            (ziel == *quelle || begleiter.GetPlattform().DieselbeDatei(ziel, *quelle))) {
+            return begleiter.Aufruffehler(
+                rtl::Formatieren(u"der Kalender würde die Liste \"%s\" ersetzen", {*quelle}));
+        }
+    }
+    if (ohneJahr && *ohneJahr == gemeinsam::Strich && liste == gemeinsam::Strich) {
+        return begleiter.Aufruffehler(u"nur eine der Listen kann die Standardeingabe sein");
+    }
+
+    TKalenderangaben angaben;
+    if (const std::optional<int> status =
+            ErinnerungUndAlterLesen(begleiter, befehlszeile, angaben)) {
+        return *status;
     }
     // An empty value counts as not set, as a shell's "SOURCE_DATE_EPOCH= befehl" means.
     if (quellzeit != nullptr && *quellzeit != '\0') {
@@ -197,18 +209,19 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
             return liste::ExitFehler;
         case TListenkalender::TArt::Eintragsfehler:
             // The list of birthdays without a year is named: its lines are not those of the list.
-            begleiter.Melden(ergebnis.OhneJahrFehler
-                                 ? rtl::Formatieren(u"%s: %s", {*ohneJahr, liste::FehlerhafterEintrag(
-                                                                               ergebnis.Zeile)})
-                                 : liste::FehlerhafterEintrag(ergebnis.Zeile));
+            begleiter.Melden(
+                ergebnis.OhneJahrFehler
+                    ? rtl::Formatieren(u"%s: %s",
+                                       {*ohneJahr, liste::FehlerhafterEintrag(ergebnis.Zeile)})
+                    : liste::FehlerhafterEintrag(ergebnis.Zeile));
             return liste::ExitFehler;
         case TListenkalender::TArt::Kalender:
             break;
     }
     for (const rtl::Text& zeile : ergebnis.Ausgelassen) {
-        begleiter.Melden(rtl::Formatieren(
-            u"nach %d geboren, nicht in den Kalender übernommen: \"%s\"",
-            {static_cast<int>(SpaetestesJahr), zeile}));
+        begleiter.Melden(
+            rtl::Formatieren(u"nach %d geboren, nicht in den Kalender übernommen: \"%s\"",
+                             {static_cast<int>(SpaetestesJahr), zeile}));
     }
     return gemeinsam::ErgebnisSchreiben(begleiter, ziel, ergebnis.Kalender) ? liste::ExitOk
                                                                             : liste::ExitFehler;

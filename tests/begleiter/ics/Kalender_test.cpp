@@ -51,8 +51,7 @@ TEST(Kalender, LeereListeGibtKalenderOhneEreignisse) {
 }
 
 // The lines of the one event of a calendar for one person, between BEGIN and END:VEVENT.
-std::string Ereignis(rtl::TextView name, year_month_day geburt,
-                     std::vector<int> erinnerungen = {},
+std::string Ereignis(rtl::TextView name, year_month_day geburt, std::vector<int> erinnerungen = {},
                      std::optional<minutes> uhrzeit = std::nullopt) {
     const std::string text = Kalender({{name, geburt}}, std::move(erinnerungen), uhrzeit);
     const std::size_t anfang = text.find("BEGIN:VEVENT\r\n") + 14;
@@ -109,13 +108,15 @@ TEST(Kalender, FrueheGeburtBeginntIm1900) {
         EXPECT_NE(ereignis.find(fall.Beginn), std::string::npos) << ereignis;
         const int jahr = static_cast<int>(fall.Geburt.year());
         char erwartet[80];
-        std::snprintf(erwartet, sizeof erwartet,
-                      "SUMMARY:Geburtstag: Leo (*%04d)\r\nDESCRIPTION:geboren am %02u.%02u.%04d\r\n",
-                      jahr, static_cast<unsigned>(fall.Geburt.day()),
-                      static_cast<unsigned>(fall.Geburt.month()), jahr);
+        std::snprintf(
+            erwartet, sizeof erwartet,
+            "SUMMARY:Geburtstag: Leo (*%04d)\r\nDESCRIPTION:geboren am %02u.%02u.%04d\r\n", jahr,
+            static_cast<unsigned>(fall.Geburt.day()), static_cast<unsigned>(fall.Geburt.month()),
+            jahr);
         EXPECT_NE(ereignis.find(erwartet), std::string::npos) << ereignis;
         // The UID is still that of the date of birth: an import of an older calendar is updated.
-        EXPECT_NE(ereignis.find("UID:" + ics::Uid(u"Leo", fall.Geburt) + "\r\n"), std::string::npos);
+        EXPECT_NE(ereignis.find("UID:" + ics::Uid(u"Leo", fall.Geburt) + "\r\n"),
+                  std::string::npos);
     }
 }
 
@@ -155,8 +156,9 @@ TEST(Kalender, MehrereErinnerungenZurUhrzeit) {
     }
     // Each reminder its own VALARM, in the order given; the same one given twice once.
     const std::string ereignis = Ereignis(u"Leo", 1980y / May / 1, {7, 1, 0, 7}, 9h);
-    constexpr std::string_view Alarm = "BEGIN:VALARM\r\nACTION:DISPLAY\r\n"
-                                       "DESCRIPTION:Geburtstag: Leo (*1980)\r\n";
+    constexpr std::string_view Alarm =
+        "BEGIN:VALARM\r\nACTION:DISPLAY\r\n"
+        "DESCRIPTION:Geburtstag: Leo (*1980)\r\n";
     EXPECT_TRUE(ereignis.ends_with("TRANSP:TRANSPARENT\r\n" + std::string(Alarm) +
                                    "TRIGGER:-P6DT15H\r\nEND:VALARM\r\n" + std::string(Alarm) +
                                    "TRIGGER:-PT15H\r\nEND:VALARM\r\n" + std::string(Alarm) +
@@ -238,21 +240,24 @@ TEST(Kalender, MitAlterDieNaechstenGeburtstage) {
     const std::string vor = uid.substr(0, uid.find('@'));
     // Today's birthday counts; the next year follows.
     EXPECT_EQ(MitAlter(u"Anna", 1979y / January / 3, 2026y / January / 3, 2),
-              (std::vector<std::string>{
-                  "20260103 Anna wird 47 " + vor + "-2026@geburtstag.example.org geboren am 03.01.1979",
-                  "20270103 Anna wird 48 " + vor + "-2027@geburtstag.example.org geboren am 03.01.1979"}));
+              (std::vector<std::string>{"20260103 Anna wird 47 " + vor +
+                                            "-2026@geburtstag.example.org geboren am 03.01.1979",
+                                        "20270103 Anna wird 48 " + vor +
+                                            "-2027@geburtstag.example.org geboren am 03.01.1979"}));
     // The day after: this year's is past.
     EXPECT_EQ(MitAlter(u"Anna", 1979y / January / 3, 2026y / January / 4, 1),
               (std::vector<std::string>{"20270103 Anna wird 48 " + vor +
                                         "-2027@geburtstag.example.org geboren am 03.01.1979"}));
     // 29 February on 28 February in common years, on the 29th in leap years.
-    const std::vector<std::string> leo = MitAlter(u"Leo", 2000y / February / 29, 2026y / March / 1, 3);
+    const std::vector<std::string> leo =
+        MitAlter(u"Leo", 2000y / February / 29, 2026y / March / 1, 3);
     ASSERT_EQ(leo.size(), 3u);
     EXPECT_TRUE(leo[0].starts_with("20270228 Leo wird 27 ")) << leo[0];
     EXPECT_TRUE(leo[1].starts_with("20280229 Leo wird 28 ")) << leo[1];
     EXPECT_TRUE(leo[2].starts_with("20290228 Leo wird 29 ")) << leo[2];
     // A year of birth before 1900 needs no moving: the events are of this time.
-    const std::vector<std::string> alt = MitAlter(u"Ur", year{1} / January / 1, 2025y / April / 2, 1);
+    const std::vector<std::string> alt =
+        MitAlter(u"Ur", year{1} / January / 1, 2025y / April / 2, 1);
     ASSERT_EQ(alt.size(), 1u);
     EXPECT_TRUE(alt[0].starts_with("20260101 Ur wird 2025 ")) << alt[0];
     // Born after today: from the first birthday on, never an age of 0 or less.

@@ -205,16 +205,19 @@ TEST(Programm, MitAlter) {
 // a faulty line there is named with its file, and nothing is written.
 TEST(Programm, OhneJahr) {
     TLauf lauf;
-    lauf.Plattform.FDateien[u"ohne.txt"] = "\xEF\xBB\xBFRen\xC3\xA9" "e | 18.12.\r\n\r\nLeo | 29.2\r\n";
+    lauf.Plattform.FDateien[u"ohne.txt"] =
+        "\xEF\xBB\xBFRen\xC3\xA9"
+        "e | 18.12.\r\n\r\nLeo | 29.2\r\n";
     Starten(lauf, {u"--ohne-jahr=ohne.txt", u"liste.txt"});
     EXPECT_EQ(lauf.Status, 0);
     EXPECT_EQ(lauf.Plattform.FFehlerausgabe, u"");
     const std::string& kalender = lauf.Plattform.FAusgabeBytes;
     const std::size_t anna = kalender.find("SUMMARY:Geburtstag: Anna (*1979)");
     const std::size_t renee = kalender.find("SUMMARY:Geburtstag: Ren\u00e9e\r\n");
-    const std::size_t leo = kalender.find("DTSTART;VALUE=DATE:19040229\r\nDTEND;VALUE=DATE:19040301\r\n"
-                                          "RRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1\r\n"
-                                          "SUMMARY:Geburtstag: Leo\r\n");
+    const std::size_t leo = kalender.find(
+        "DTSTART;VALUE=DATE:19040229\r\nDTEND;VALUE=DATE:19040301\r\n"
+        "RRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1\r\n"
+        "SUMMARY:Geburtstag: Leo\r\n");
     EXPECT_NE(anna, std::string::npos);
     EXPECT_NE(renee, std::string::npos);
     EXPECT_NE(leo, std::string::npos);
