@@ -9,6 +9,8 @@
 # What each reader prints, and how it is compared, is told in tests/begleiter/ics/leser/leser.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The readers decode and print the titles in the locale's character set.
+export LC_ALL=C.UTF-8
 bash skripte/einrichten.sh bauen
 
 # Debian's packages of the readers, where one is missing; node and npm may come from
@@ -37,7 +39,7 @@ python=/usr/bin/python3
 ordner=$(mktemp -d)
 trap 'rm -rf "$ordner"' EXIT
 # ical.js into the scratch folder, never into the tree.
-(cd "$ordner" && npm install --silent --no-audit --no-fund --no-save --prefix npm ical.js >/dev/null)
+(cd "$ordner" && npm install --silent --no-audit --no-fund --no-save --prefix npm 'ical.js@^2' >/dev/null)
 export SOURCE_DATE_EPOCH=1743595200  # 2025-04-02 12:00:00 UTC
 # Today, for --mit-alter, pinned by preloading libfaketime: 31 December, so that the next
 # birthdays cross a year.
