@@ -84,6 +84,7 @@ TKalender::TKalender(const TKalenderangaben& angaben, std::size_t umfang)
     Zeile("CALSCALE:GREGORIAN");
     // No METHOD: a file with one is an iTIP message, which wants an ORGANIZER in every event
     // (libical flags each one without); a plain calendar file needs neither.
+
     // The name under which the programs that create a calendar of their own for an import
     // show it.
     Zeile("X-WR-CALNAME:Geburtstage");
@@ -153,7 +154,8 @@ TKalender::TErgebnis TKalender::OhneJahrHinzufuegen(rtl::TextView name,
     const std::chrono::year_month_day beginn = jahr / tag;
     FTitel = u"Geburtstag: ";
     FTitel += name;
-    // The UID in the form vCard gives a date without a year: --MMTT.
+    // The UID in the form vCard gives a date without a year: --MMTT (the JJJJMMTT of the
+    // series' first day without its year).
     FUid = "--";
     DatumAnhaengen(beginn, FUid);
     FUid.erase(2, 4);
@@ -175,7 +177,6 @@ void TKalender::AlterHinzufuegen(rtl::TextView name, std::chrono::year_month_day
         const rtl::Tagesnummer geburtstag = liste::NaechsterGeburtstag(
             ab, static_cast<unsigned>(geburt.month()), static_cast<unsigned>(geburt.day()));
         const std::chrono::year_month_day datum = rtl::DatumAus(geburtstag);
-        if (datum.year() > std::chrono::year{9998}) break;
         FTitel = name;
         FTitel += u" wird ";
         rtl::ZahlAnhaengen(FTitel, liste::AlterAm(geburtstag, static_cast<int>(geburt.year())));

@@ -30,7 +30,7 @@ struct TKalenderangaben {
     std::vector<int> Erinnerungen;                // reminders that many days ahead (0 and up)
     std::optional<std::chrono::minutes> Uhrzeit;  // the time of day of the reminders
     // With the age: instead of a series, one event for each of the person's next that many
-    // birthdays on or after Heute, the age reached in the title.
+    // birthdays on or after Heute (1 to 50), the age reached in the title.
     std::optional<int> MitAlter;
     std::chrono::year_month_day Heute{};
 };
