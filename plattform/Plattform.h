@@ -21,8 +21,8 @@ namespace plattform {
 // One command-line argument after the program name.
 struct TArgument {
     rtl::Text Text;
-    // The argument names an existing file-system entry and is to be taken whole, neither
-    // trimmed nor split (where paths are written with '/').
+    // The argument, trimmed, names an existing file-system entry and is to be taken whole,
+    // not split (where paths are written with '/'); Text is then the trimmed argument.
     bool Ganz = false;
 };
 

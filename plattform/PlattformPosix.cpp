@@ -53,11 +53,11 @@ bool EintragDa(const std::string& pfad) {
 
 // Whether the argument is a file name, not switches split at its '/': it names an entry, or
 // what comes before its last '/' is a folder (the entry may be missing: "./fehlt.txt").
-bool IstPfad(const std::string& argument) {
-    if (EintragDa(argument)) return true;
+bool IstPfad(std::string_view argument) {
+    if (EintragDa(std::string(argument))) return true;
     const std::size_t strich = argument.rfind('/');
     if (strich == std::string::npos) return false;
-    const std::string ordner = argument.substr(0, strich);
+    const std::string ordner(argument.substr(0, strich));
     struct stat info {};
     return ::stat(ordner.c_str(), &info) == 0 ? S_ISDIR(info.st_mode) : errno == EACCES;
 }
@@ -163,6 +163,9 @@ class TPlattformPosix final : public TPlattform {
         std::setlocale(LC_ALL, "");
         // A reader that goes away makes write() fail with EPIPE instead of ending the process.
         std::signal(SIGPIPE, SIG_IGN);
+        // Likewise a file that would outgrow the size limit (ulimit -f) makes write() fail
+        // with EFBIG, so that a replace can still remove its new file and say why.
+        std::signal(SIGXFSZ, SIG_IGN);
         FAufTerminal = ::isatty(STDOUT_FILENO) == 1;
         FSignalAufTerminal = ::isatty(STDERR_FILENO) == 1;
         const char* zeichensatz = ::nl_langinfo(CODESET);
@@ -185,7 +188,10 @@ class TPlattformPosix final : public TPlattform {
 
     std::vector<TArgument> Argumente() const override {
         std::vector<TArgument> argumente;
-        for (const std::string& bytes : FArgumente) {
+        for (const std::string& roh : FArgumente) {
+            // The program uses every argument trimmed, so the help options and the test for
+            // a path look at it trimmed too: " liste.txt" names liste.txt.
+            const std::string_view bytes = rtl::Trimmen(std::string_view(roh));
             TArgument argument{ArgumentDekodieren(bytes), false};
             if (bytes == "--help" || bytes == "-h") {
                 argument.Text = u"/?";
@@ -326,6 +332,11 @@ class TPlattformPosix final : public TPlattform {
     // any encoding opens whatever the locale; otherwise its UTF-8 form.
     std::string Pfad(rtl::TextView pfad) const {
         for (const std::string& bytes : FArgumente) {
+            // Argumente hands a file name on trimmed; the companions take theirs as given.
+            if (const std::string_view getrimmt = rtl::Trimmen(std::string_view(bytes));
+                ArgumentDekodieren(getrimmt) == pfad) {
+                return std::string(getrimmt);
+            }
             const rtl::Text text = ArgumentDekodieren(bytes);
             if (text == pfad) return bytes;
             // An option's value joined to it (-oNAME, --ausgabe=NAME): bytes that are not

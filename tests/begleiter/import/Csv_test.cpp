@@ -40,6 +40,14 @@ TEST(Csv, TrennerAusDerKopfzeile) {
          {"Anna; A = 3.1.1979"}},
         {u"sep=;\nName;Geburtstag\nAnna,A;03.01.1979\n", {"Anna,A = 3.1.1979"}},
         {u"\n\nName,Birthday\n\n,\nAnna,1979-01-03\n", {"Anna = 3.1.1979"}},
+        // A record of blank fields (spaces, a TAB) is no contact, as an empty one is not.
+        {u"Name;Geburtstag\n ; \n\t;  \nAnna;03.01.1979\n", {"Anna = 3.1.1979"}},
+        // A tie: as many ';' as ',' in the header (German Excel, column titles with commas);
+        // ';' wins, and TAB before both. The wrong choice would find no birthday column.
+        {u"Name;Geburtstag;Telefon, privat;Telefon, dienstlich, mobil\n"
+         u"Anna;03.01.1979;0170 1;0170 2, 0170 3\n",
+         {"Anna = 3.1.1979"}},
+        {u"Name\tGeburtstag\tNotiz; kurz; lang\nAnna\t03.01.1979\tx; y; z\n", {"Anna = 3.1.1979"}},
         {u"Name,Telefon\nAnna,123\n", {"keine Geburtstagsspalte"}},
         {u"", {"keine Geburtstagsspalte"}},
     };

@@ -102,6 +102,38 @@ TEST(VCard, ZeilenUndKodierungen) {
         }));
 }
 
+TEST(VCard, KantenDerExporte) {
+    const struct {
+        rtl::TextView Karte;
+        std::string Erwartet;
+    } faelle[] = {
+        // RFC 6350 folds with a space or a TAB; both are dropped with the line break.
+        {u"BEGIN:VCARD\nFN:Anna Ber\n\tg\nBDAY:1979-\n\t01-03\nEND:VCARD\n",
+         "Anna Berg = Ok 3.1.1979 (1979-01-03)"},
+        // A quoted-printable escape at the very end of the value, also after a soft break.
+        {u"BEGIN:VCARD\nVERSION:2.1\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Ren=C3=A9\n"
+         u"BDAY:1979-01-03\nEND:VCARD\n",
+         "René = Ok 3.1.1979 (1979-01-03)"},
+        {u"BEGIN:VCARD\nVERSION:2.1\nFN;QUOTED-PRINTABLE;CHARSET=ISO-8859-1:Ren=\n=E9\n"
+         u"BDAY:1979-01-03\nEND:VCARD\n",
+         "René = Ok 3.1.1979 (1979-01-03)"},
+        // Of two BDAY lines the first counts, also when the second would be the better one.
+        {u"BEGIN:VCARD\nFN:Anna\nBDAY:1979-01-03\nBDAY:1980-02-04\nEND:VCARD\n",
+         "Anna = Ok 3.1.1979 (1979-01-03)"},
+        {u"BEGIN:VCARD\nFN:Anna\nBDAY:--0103\nBDAY:1980-02-04\nEND:VCARD\n",
+         "Anna = OhneJahr 3.1.0 (--0103)"},
+        // \N is a line break as \n is.
+        {u"BEGIN:VCARD\nFN:Marie\\NCurie\nBDAY:1867-11-07\nEND:VCARD\n",
+         "Marie\nCurie = Ok 7.11.1867 (1867-11-07)"},
+        {u"BEGIN:VCARD\nFN:Marie\\nCurie\nBDAY:1867-11-07\nEND:VCARD\n",
+         "Marie\nCurie = Ok 7.11.1867 (1867-11-07)"},
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(Lesen(fall.Karte), Erwartet{fall.Erwartet})
+            << testing::PrintToString(Text(fall.Karte));
+    }
+}
+
 TEST(VCard, ErkennungAnDerErstenZeile) {
     EXPECT_TRUE(kontakte::IstVCard(u"BEGIN:VCARD"));
     EXPECT_TRUE(kontakte::IstVCard(u" begin : vcard "));

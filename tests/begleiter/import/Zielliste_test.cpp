@@ -41,6 +41,11 @@ TEST(Zielliste, AnhaengenInDerFormDerListe) {
         {"Anna | 3.1.1979\n", "Anna | 3.1.1979\nZo\xC3\xAB | 01.02.2003\n"},
         {"Anna | 3.1.1979\rB | 1.1.2000",
          "Anna | 3.1.1979\rB | 1.1.2000\rZo\xC3\xAB | 01.02.2003\r"},
+        // A last line ended by a lone CR is closed: no empty line comes before the new one.
+        {"Anna | 3.1.1979\r", "Anna | 3.1.1979\rZo\xC3\xAB | 01.02.2003\r"},
+        {"Anna | 3.1.1979\r\nB | 1.1.2000\r",
+         "Anna | 3.1.1979\r\nB | 1.1.2000\rZo\xC3\xAB | 01.02.2003\r\n"},
+        {Utf16(u"\uFEFFA|1.1.1\r", true), Utf16(u"\uFEFFA|1.1.1\rZoë | 01.02.2003\r", true)},
         {"Anna | 3.1.1979", "Anna | 3.1.1979\nZo\xC3\xAB | 01.02.2003\n"},  // the system's
         {"", "Zo\xC3\xAB | 01.02.2003\n"},
         {"\xEF\xBB\xBF\r\n\r\n", "\xEF\xBB\xBF\r\n\r\nZo\xC3\xAB | 01.02.2003\r\n"},

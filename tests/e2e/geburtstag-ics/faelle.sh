@@ -37,6 +37,21 @@ ics_fall "Kalender von der Standardeingabe" 0 '' "$kalender" kanten.txt --erinne
 ics_fall "Optionen nach der Liste, -e2" 0 '' "$kalender" /dev/null kanten.txt -e2
 ics_fall "--ausgabe=- ist die Standardausgabe" 0 '' "$kalender" /dev/null -e 2 --ausgabe=- kanten.txt
 
+# Characters beyond the basic plane at the edges of a surrogate pair (U+1F3FF, a skin tone:
+# D83C DFFF; U+10000: D800 DC00) are one character each: their four UTF-8 bytes in SUMMARY,
+# and the same calendar from the list in UTF-16.
+printf 'Kim 👍🏿 | 05.04.1990\nAda 𐀀 | 14.07.1985\n' >"$E2E_ORDNER/ebenen.txt"
+iconv -f UTF-8 -t UTF-16LE "$E2E_ORDNER/ebenen.txt" | { printf '\xFF\xFE'; cat; } >"$E2E_ORDNER/ebenen-le.txt"
+iconv -f UTF-8 -t UTF-16BE "$E2E_ORDNER/ebenen.txt" | { printf '\xFE\xFF'; cat; } >"$E2E_ORDNER/ebenen-be.txt"
+begleiter_starten "$ics" /dev/null ebenen.txt
+cp "$E2E_ORDNER/.aus" "$E2E_ORDNER/ebenen.ics"
+[ "$(tr -d '\r' <"$E2E_ORDNER/ebenen.ics" | grep -Fx -e 'SUMMARY:Geburtstag: Kim 👍🏿 (*1990)' \
+    -e 'SUMMARY:Geburtstag: Ada 𐀀 (*1985)' | wc -l)" = 2 ]
+begleiter_ergebnis "jenseits der Grundebene: SUMMARY" $? "$(grep SUMMARY "$E2E_ORDNER/ebenen.ics")"
+for liste in ebenen-le.txt ebenen-be.txt; do
+    ics_fall "jenseits der Grundebene: $liste" 0 '' "$E2E_ORDNER/ebenen.ics" /dev/null "$liste"
+done
+
 # Into a file: nothing on standard output; an existing file is replaced whole.
 : >"$E2E_ORDNER/leer"
 for runde in neu ersetzt; do

@@ -35,6 +35,19 @@ begleiter_pruefen "-o in einen fehlenden Ordner" 1 $rc \
     'geburtstag-ics: Die Datei "fehlt/k.ics" konnte nicht geschrieben werden (Fehlercode 2).' \
     "$E2E_ORDNER/leer"
 
+# At the file-size limit (ulimit -f) the calendar is not written: status 1, the old one stays
+# and nothing is left beside it.
+mkdir "$E2E_ORDNER/begrenzt"
+echo alt >"$E2E_ORDNER/begrenzt/k.ics"
+rc=0
+begleiter_begrenzt "$ics" -o begrenzt/k.ics liste.txt || rc=$?
+begleiter_pruefen "-o über die Dateigrößengrenze" 1 $rc \
+    'geburtstag-ics: Die Datei "begrenzt/k.ics" konnte nicht geschrieben werden (Fehlercode 27).' \
+    "$E2E_ORDNER/leer"
+[ "$(ls -A "$E2E_ORDNER/begrenzt")" = k.ics ] && [ "$(cat "$E2E_ORDNER/begrenzt/k.ics")" = alt ]
+begleiter_ergebnis "-o über die Dateigrößengrenze: der alte Kalender bleibt, allein" $? \
+    "$(ls -A "$E2E_ORDNER/begrenzt")"
+
 # An empty file name is no way to say standard output: it cannot be written.
 rc=0
 begleiter_starten "$ics" /dev/null -o '' liste.txt || rc=$?
