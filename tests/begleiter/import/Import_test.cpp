@@ -53,6 +53,37 @@ TEST(Import, AllesUebernommenGibtStatus0) {
               u"geburtstag-import: 1 Geburtstag übernommen, 1 Kontakt ohne Geburtstag\r\n");
 }
 
+// Standard output that goes on a file holding something (">>" onto a list) gets no second
+// byte-order mark; a new text does.
+TEST(Import, ByteOrderMarkNurAmAnfangEinesTextes) {
+    for (const bool neu : {true, false}) {
+        TLauf lauf;
+        lauf.Plattform.FTextkonvention = {u"\r\n", true};
+        lauf.Plattform.FAusgabeNeu = neu;
+        lauf.Plattform.FEingabe = "Name;Geburtstag\r\nAnna;9.1.1957\r\n";
+        EXPECT_EQ(lauf({u"-"}), liste::ExitOk);
+        EXPECT_EQ(lauf.Plattform.FAusgabeBytes,
+                  std::string(neu ? "\xEF\xBB\xBF" : "") + "Anna | 09.01.1957\r\n");
+        // A new list file always begins a text.
+        EXPECT_EQ(lauf({u"-o", u"neu.txt", u"-"}), liste::ExitOk);
+        EXPECT_EQ(lauf.Plattform.FDateien[u"neu.txt"],
+                  "\xEF\xBB\xBF"
+                  "Anna | 09.01.1957\r\n");
+    }
+}
+
+// A year that would make somebody older than 120 at the import is taken and named.
+TEST(Import, UeberHundertzwanzigJahreWirdGenannt) {
+    TLauf lauf;
+    lauf.Plattform.FEingabe = "Name;Geburtstag\nAlt;2.4.1904\nJung;3.4.1904\n";
+    EXPECT_EQ(lauf({u"-"}), liste::ExitOk);
+    EXPECT_EQ(lauf.Plattform.FAusgabeBytes, "Alt | 02.04.1904\nJung | 03.04.1904\n");
+    EXPECT_EQ(lauf.Plattform.FFehlerausgabe,
+              u"geburtstag-import: Standardeingabe: Alt: übernommen, wäre aber über 120 Jahre "
+              u"alt; ein Ersatzjahr? (\"2.4.1904\")\n"
+              u"geburtstag-import: 2 Geburtstage übernommen\n");
+}
+
 TEST(Import, AnhaengenOhneDoppelte) {
     TLauf lauf;
     lauf.Plattform.FDateien[u"liste.txt"] =
@@ -184,8 +215,8 @@ TEST(Import, SchreibfehlerDerListe) {
     EXPECT_EQ(lauf({u"-o", u"neu.txt", u"k.vcf"}), liste::ExitFehler);
     EXPECT_EQ(lauf.Plattform.FDateien.count(u"neu.txt"), 0u);
     EXPECT_NE(lauf.Plattform.FFehlerausgabe.find(
-                  u"geburtstag-import: Die Datei \"neu.txt\" konnte nicht geschrieben werden "
-                  u"(Fehlercode 28).\n"),
+                  u"geburtstag-import: Die Datei \"neu.txt\" konnte nicht geschrieben werden: "
+                  u"Systemfehler 28 (Fehlercode 28).\n"),
               Text::npos);
     EXPECT_TRUE(lauf.Plattform.FFehlerausgabe.ends_with(
         u"geburtstag-import: 2 Geburtstage nicht übernommen, 1 ohne Jahr, 1 Kontakt ohne "
