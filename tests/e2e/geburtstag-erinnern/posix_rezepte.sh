@@ -37,7 +37,7 @@ heim=$E2E_ORDNER/heim
 mkdir -p "$heim" "$E2E_ORDNER/bin" "$E2E_ORDNER/kein-bus"
 cat >"$E2E_ORDNER/bin/geburtstag-erinnern" <<SKRIPT
 #!/bin/sh
-exec env "LD_PRELOAD=$E2E_LIBFAKETIME" "FAKETIME=@\$TAG 08:00:00" "$(begleiter_pfad geburtstag-erinnern)" "\$@"
+exec env "LD_PRELOAD=$E2E_LIBFAKETIME" "FAKETIME=@\$TAG 08:00:00" $E2E_STARTER "$(begleiter_pfad geburtstag-erinnern)" "\$@"
 SKRIPT
 chmod +x "$E2E_ORDNER/bin/geburtstag-erinnern"
 
