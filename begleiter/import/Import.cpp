@@ -115,12 +115,13 @@ struct TZaehler {
         return OhneJahr + Unmoeglich + Unlesbar + Widerspruch + OhneName + NichtDarstellbar == 0;
     }
 
-    // "12 Geburtstage übernommen, 1 ohne Jahr, 3 Kontakte ohne Geburtstag": what is nought
-    // is left out, except what was taken ("nicht übernommen" when the list was not written).
-    rtl::Text Zusammenfassung(bool geschrieben) const {
-        rtl::Text text = rtl::Formatieren(Uebernommen == 1 ? u"%d Geburtstag" : u"%d Geburtstage",
-                                          {Uebernommen});
-        text += geschrieben ? u" übernommen" : u" nicht übernommen";
+    // "12 Geburtstage übernommen", "1 ohne Jahr", "3 Kontakte ohne Geburtstag": what is
+    // nought is left out, except what was taken ("nicht übernommen" when the list was not
+    // written).
+    std::vector<rtl::Text> Zusammenfassung(bool geschrieben) const {
+        std::vector<rtl::Text> text{
+            rtl::Formatieren(Uebernommen == 1 ? u"%d Geburtstag %s" : u"%d Geburtstage %s",
+                             {Uebernommen, geschrieben ? u"übernommen" : u"nicht übernommen"})};
         const std::array<std::pair<std::int64_t, rtl::TextView>, 12> teile{{
             {JahrestageUebernommen,
              JahrestageUebernommen == 1 ? u"Jahrestag übernommen" : u"Jahrestage übernommen"},
@@ -140,11 +141,13 @@ struct TZaehler {
              OhneGeburtstag == 1 ? u"Kontakt ohne Geburtstag" : u"Kontakte ohne Geburtstag"},
         }};
         for (const auto& [anzahl, was] : teile) {
-            if (anzahl > 0) text += rtl::Formatieren(u", %d %s", {anzahl, was});
+            if (anzahl > 0) text.push_back(rtl::Formatieren(u"%d %s", {anzahl, was}));
         }
-        if (AngenommenTagZuerst) text += u", Datumsfolge Tag/Monat/Jahr angenommen (--datumsfolge)";
-        if (AngenommenMonatZuerst)
-            text += u", Datumsfolge Monat/Tag/Jahr angenommen (--datumsfolge)";
+        if (AngenommenTagZuerst)
+            text.emplace_back(u"Datumsfolge Tag/Monat/Jahr angenommen (--datumsfolge)");
+        if (AngenommenMonatZuerst) {
+            text.emplace_back(u"Datumsfolge Monat/Tag/Jahr angenommen (--datumsfolge)");
+        }
         return text;
     }
 };
@@ -237,9 +240,8 @@ class TImport {
         }
         const TCsvErgebnis tabelle = csv.Ende();
         if (!tabelle.MitGeburtstagsspalte) {
-            FBegleiter.Melden(rtl::Formatieren(
-                u"%s: weder vCard noch CSV mit einer Spalte \"Birthday\" oder \"Geburtstag\"",
-                {bezeichnung}));
+            FBegleiter.Melden(
+                rtl::Formatieren(u"%s: weder vCard noch CSV mit Geburtstagsspalte", {bezeichnung}));
             return false;
         }
         Datumsfolge(bezeichnung, tabelle);
@@ -247,8 +249,7 @@ class TImport {
         if (tabelle.OffenesFeld) {
             // What followed may have held contacts: they are in that one field now.
             FBegleiter.Melden(rtl::Formatieren(
-                u"%s: ein Feld in Anführungszeichen endet nicht, der Rest der Datei steht darin "
-                u"(\"%s\")",
+                u"%s: Anführungszeichen ohne Ende; der Rest steht im Feld (\"%s\")",
                 {bezeichnung, rtl::Sichtbar(*tabelle.OffenesFeld)}));
             return false;
         }
@@ -408,10 +409,8 @@ TListenstand ListeLaden(gemeinsam::TBegleiter& begleiter, rtl::TextView pfad, TZ
                 u"%s: %s", {pfad, liste::FehlerhafterEintrag(rtl::Sichtbar(fehlerzeile))}));
             break;
         case TZielliste::TLaden::MitNul:
-            begleiter.Melden(rtl::Formatieren(
-                u"Die Liste \"%s\" enthält ein NUL-Zeichen; was dahinter steht, sähe geburtstag "
-                u"nicht.",
-                {pfad}));
+            begleiter.Melden(
+                rtl::Formatieren(u"Die Liste \"%s\" enthält ein NUL-Zeichen.", {pfad}));
             break;
     }
     return TListenstand::Fehler;
@@ -507,7 +506,7 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
     const bool geschrieben = liste.Schreiben(begleiter);
     bool nebenbei = !jahrestage || jahrestage->Schreiben(begleiter);
     nebenbei &= !ohneJahr || ohneJahr->Schreiben(begleiter);
-    begleiter.Melden(import.GetZaehler().Zusammenfassung(geschrieben));
+    begleiter.Aufzaehlen(import.GetZaehler().Zusammenfassung(geschrieben));
     return gelesen && geschrieben && nebenbei && import.GetZaehler().AllesUebernommen()
                ? liste::ExitOk
                : liste::ExitFehler;

@@ -30,7 +30,8 @@ fall_import "iOS: 1604 ist ohne Jahr" 1 'Chidi Okafor | 21.07.1984
 ' ios-ohne-jahr.vcf <<'TEXT'
 geburtstag-import: ios-ohne-jahr.vcf: Anna Bäcker: Geburtstag ohne Jahr ("1604-06-19")
 geburtstag-import: ios-ohne-jahr.vcf: Lukasz Zak: Geburtstag ohne Jahr ("1604-11-02")
-geburtstag-import: 1 Geburtstag übernommen, 2 ohne Jahr, 2 Jahrestage ausgelassen (--jahrestage)
+geburtstag-import: 1 Geburtstag übernommen, 2 ohne Jahr,
+                   2 Jahrestage ausgelassen (--jahrestage)
 TEXT
 
 # A year that would make somebody older than anybody alive is taken, and named.
@@ -45,12 +46,15 @@ TEXT
 fall_import "Outlook englisch, Tag zuerst bewiesen" 0 'Anna Bäcker | 03.04.1975
 Jörg Groß | 14.03.1980
 ' outlook-tmj.csv <<'TEXT'
-geburtstag-import: 2 Geburtstage übernommen, 1 Jahrestag ausgelassen (--jahrestage), 1 Kontakt ohne Geburtstag
+geburtstag-import: 2 Geburtstage übernommen,
+                   1 Jahrestag ausgelassen (--jahrestage),
+                   1 Kontakt ohne Geburtstag
 TEXT
 printf 'Hochzeit Anna Bäcker | 18.06.2005\n' | begleiter_als_liste >"$E2E_ORDNER/.outlook-tage"
 fall_import "Outlook: Hochzeitstag aus \"Anniversary\"" 0 - -o outlook.txt \
     --jahrestage=outlook-tage.txt outlook-tmj.csv <<'TEXT'
-geburtstag-import: 2 Geburtstage übernommen, 1 Jahrestag übernommen, 1 Kontakt ohne Geburtstag
+geburtstag-import: 2 Geburtstage übernommen, 1 Jahrestag übernommen,
+                   1 Kontakt ohne Geburtstag
 TEXT
 begleiter_datei "Outlook: die Jahrestage" outlook-tage.txt "$E2E_ORDNER/.outlook-tage"
 fall_import "Outlook englisch, Monat zuerst bewiesen" 0 'Anna Bäcker | 04.03.1975
@@ -61,7 +65,8 @@ TEXT
 fall_import "Outlook englisch, nichts bewiesen" 0 'Anna Bäcker | 04.03.1975
 Ben Berg | 05.05.1990
 ' outlook-offen.csv <<'TEXT'
-geburtstag-import: 2 Geburtstage übernommen, Datumsfolge Monat/Tag/Jahr angenommen (--datumsfolge)
+geburtstag-import: 2 Geburtstage übernommen,
+                   Datumsfolge Monat/Tag/Jahr angenommen (--datumsfolge)
 TEXT
 fall_import "--datumsfolge=TMJ" 0 'Anna Bäcker | 03.04.1975
 Ben Berg | 05.05.1990
@@ -93,13 +98,15 @@ fall_import "DEATHDATE" 1 'Greta Vogt | 12.05.1940
 ' nextcloud.vcf <<'TEXT'
 geburtstag-import: nextcloud.vcf: Hermann Vogt: verstorben am 04.03.2020, nicht übernommen
 geburtstag-import: nextcloud.vcf: Mia Sommer: Geburtstag ohne Jahr ("--0414")
-geburtstag-import: 1 Geburtstag übernommen, 1 ohne Jahr, 1 verstorben, 1 Jahrestag ausgelassen (--jahrestage)
+geburtstag-import: 1 Geburtstag übernommen, 1 ohne Jahr, 1 verstorben,
+                   1 Jahrestag ausgelassen (--jahrestage)
 TEXT
 fall_import "--verstorbene" 1 'Hermann Vogt | 04.03.1938
 Greta Vogt | 12.05.1940
 ' --verstorbene nextcloud.vcf <<'TEXT'
 geburtstag-import: nextcloud.vcf: Mia Sommer: Geburtstag ohne Jahr ("--0414")
-geburtstag-import: 2 Geburtstage übernommen, 1 ohne Jahr, 1 Jahrestag ausgelassen (--jahrestage)
+geburtstag-import: 2 Geburtstage übernommen, 1 ohne Jahr,
+                   1 Jahrestag ausgelassen (--jahrestage)
 TEXT
 datei tot.vcf 'BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Otto Vogt\r\nBDAY:19300101\r\nDEATHDATE;VALUE=text:Winter 1999\r\nEND:VCARD\r\n'
 fall_import "DEATHDATE als Text" 0 '' tot.vcf <<'TEXT'
@@ -118,7 +125,8 @@ fall_import "--jahrestage" 1 'Chidi Okafor | 21.07.1984
 Greta Vogt | 12.05.1940
 ' --jahrestage=tage.txt ios-ohne-jahr.vcf nextcloud.vcf <<TEXT
 $ausgelassen
-geburtstag-import: 2 Geburtstage übernommen, 3 Jahrestage übernommen, 3 ohne Jahr, 1 verstorben
+geburtstag-import: 2 Geburtstage übernommen, 3 Jahrestage übernommen,
+                   3 ohne Jahr, 1 verstorben
 TEXT
 begleiter_datei "--jahrestage: die Liste" tage.txt "$E2E_ORDNER/.jahrestage"
 begleiter_laedt "geburtstag lädt die Jahrestage" tage.txt
@@ -126,7 +134,8 @@ fall_import "--jahrestage noch einmal: niemand doppelt" 1 'Chidi Okafor | 21.07.
 Greta Vogt | 12.05.1940
 ' --jahrestage=tage.txt ios-ohne-jahr.vcf nextcloud.vcf <<TEXT
 $ausgelassen
-geburtstag-import: 2 Geburtstage übernommen, 3 schon in der Liste, 3 ohne Jahr, 1 verstorben
+geburtstag-import: 2 Geburtstage übernommen, 3 schon in der Liste, 3 ohne Jahr,
+                   1 verstorben
 TEXT
 begleiter_datei "--jahrestage noch einmal: die Liste bleibt" tage.txt "$E2E_ORDNER/.jahrestage"
 fall_import "--jahrestage auf die Liste selbst" 2 - -o l.txt --jahrestage=l.txt nextcloud.vcf <<'TEXT'
@@ -145,7 +154,9 @@ Oma Vogt | 12.05.1940
 Anna Bäcker | 03.01.1979
 ' --ohne-jahr=ohne.txt ios-ohne-jahr.vcf nextcloud.vcf vdir <<'TEXT'
 geburtstag-import: nextcloud.vcf: Hermann Vogt: verstorben am 04.03.2020, nicht übernommen
-geburtstag-import: 5 Geburtstage übernommen, 4 ohne Jahr übernommen (--ohne-jahr), 1 verstorben, 3 Jahrestage ausgelassen (--jahrestage)
+geburtstag-import: 5 Geburtstage übernommen,
+                   4 ohne Jahr übernommen (--ohne-jahr), 1 verstorben,
+                   3 Jahrestage ausgelassen (--jahrestage)
 TEXT
 begleiter_datei "--ohne-jahr: die Datei" ohne.txt "$E2E_ORDNER/.ohne-jahr"
 fall_import "--ohne-jahr noch einmal" 0 - --ohne-jahr ohne.txt -o ohne2.txt vdir/freunde <<'TEXT'
@@ -165,7 +176,8 @@ cp "$E2E_ORDNER/marke.txt" "$E2E_ORDNER/.marke"
 fall_import "U+FEFF am Zeilenanfang" 1 - -o marke.txt ios-ohne-jahr.vcf <<'TEXT'
 geburtstag-import: ios-ohne-jahr.vcf: Anna Bäcker: Geburtstag ohne Jahr ("1604-06-19")
 geburtstag-import: ios-ohne-jahr.vcf: Lukasz Zak: Geburtstag ohne Jahr ("1604-11-02")
-geburtstag-import: 0 Geburtstage übernommen, 1 schon in der Liste, 2 ohne Jahr, 2 Jahrestage ausgelassen (--jahrestage)
+geburtstag-import: 0 Geburtstage übernommen, 1 schon in der Liste, 2 ohne Jahr,
+                   2 Jahrestage ausgelassen (--jahrestage)
 TEXT
 begleiter_datei "U+FEFF am Zeilenanfang: die Liste bleibt" marke.txt "$E2E_ORDNER/.marke"
 

@@ -44,7 +44,8 @@ export_fall "Google, vCard 3.0" google.vcf 1 'Anna Bäcker | 03.01.1979
 Jürgen Schäfer | 09.01.1957
 ' <<'TEXT'
 geburtstag-import: google.vcf: Renée Dupont: Geburtstag ohne Jahr ("--12-18")
-geburtstag-import: 2 Geburtstage übernommen, 1 ohne Jahr, 1 Kontakt ohne Geburtstag
+geburtstag-import: 2 Geburtstage übernommen, 1 ohne Jahr,
+                   1 Kontakt ohne Geburtstag
 TEXT
 
 export_fall "Thunderbird, vCard 4.0" vcard4.vcf 1 'Łukasz Nowak | 14.07.1985
@@ -52,28 +53,32 @@ Mia Schaltjahr | 29.02.2000
 ' <<'TEXT'
 geburtstag-import: vcard4.vcf: Zoë Martin: Geburtstag ohne Jahr ("--0103")
 geburtstag-import: vcard4.vcf: Otto Ungefähr: unlesbares Datum ("um 1900")
-geburtstag-import: 2 Geburtstage übernommen, 1 ohne Jahr, 1 mit unlesbarem Datum
+geburtstag-import: 2 Geburtstage übernommen, 1 ohne Jahr,
+                   1 mit unlesbarem Datum
 TEXT
 
 export_fall "Apple, ohne Jahr" apple.vcf 1 'Ayşe Yılmaz | 30.03.1988
 ' <<'TEXT'
 geburtstag-import: apple.vcf: Konrad Weiß: Geburtstag ohne Jahr ("1604-04-05")
 geburtstag-import: apple.vcf: Tam Ng: unmögliches Datum ("1992-02-30")
-geburtstag-import: 1 Geburtstag übernommen, 1 ohne Jahr, 1 mit unmöglichem Datum
+geburtstag-import: 1 Geburtstag übernommen, 1 ohne Jahr,
+                   1 mit unmöglichem Datum
 TEXT
 
 export_fall "Outlook, deutsch mit ;" outlook.csv 1 'Anna Bäcker | 03.01.1979
 Jörg Peter Groß | 05.04.1975
 ' <<'TEXT'
 geburtstag-import: outlook.csv: Kontakt ohne Namen ("1.1.1900")
-geburtstag-import: 2 Geburtstage übernommen, 1 ohne Namen, 1 Kontakt ohne Geburtstag
+geburtstag-import: 2 Geburtstage übernommen, 1 ohne Namen,
+                   1 Kontakt ohne Geburtstag
 TEXT
 
 export_fall "Thunderbird, CSV" thunderbird.csv 1 'Renée Dupont | 28.12.2006
 Meier, Hans | 29.02.1944
 ' <<'TEXT'
 geburtstag-import: thunderbird.csv: Eva Ohnejahr: Geburtstag ohne Jahr ("1.7.")
-geburtstag-import: 2 Geburtstage übernommen, 1 ohne Jahr, 1 Kontakt ohne Geburtstag
+geburtstag-import: 2 Geburtstage übernommen, 1 ohne Jahr,
+                   1 Kontakt ohne Geburtstag
 TEXT
 
 export_fall "Excel, Unicode-Text" excel.txt 1 'Anna Bäcker | 03.01.1979
@@ -94,7 +99,8 @@ printf 'Anna Bäcker | 03.01.1979\nJörg Peter Groß | 05.04.1975\n' | begleiter
 cat <<'TEXT' | import_fall "Standardeingabe" 1 --ein outlook.csv \
     --aus "$E2E_ORDNER/.outlook" -- -
 geburtstag-import: Standardeingabe: Kontakt ohne Namen ("1.1.1900")
-geburtstag-import: 2 Geburtstage übernommen, 1 ohne Namen, 1 Kontakt ohne Geburtstag
+geburtstag-import: 2 Geburtstage übernommen, 1 ohne Namen,
+                   1 Kontakt ohne Geburtstag
 TEXT
 
 # Appending to a list in UTF-16 (as Notepad saves "Unicode"): it stays UTF-16 with CR LF,
@@ -109,12 +115,14 @@ printf 'Anna Bäcker | 3.1.1979\r\nOma | 24.12.1930\r\n' >"$E2E_ORDNER/.text"
 cat <<'TEXT' | import_fall "an UTF-16-Liste anhängen" 1 -- -o utf16.txt google.vcf excel.txt
 geburtstag-import: google.vcf: Renée Dupont: Geburtstag ohne Jahr ("--12-18")
 geburtstag-import: excel.txt: Emil Nachtrag: unmögliches Datum ("31.04.1990")
-geburtstag-import: 2 Geburtstage übernommen, 3 schon in der Liste, 1 ohne Jahr, 1 mit unmöglichem Datum, 1 Kontakt ohne Geburtstag
+geburtstag-import: 2 Geburtstage übernommen, 3 schon in der Liste, 1 ohne Jahr,
+                   1 mit unmöglichem Datum, 1 Kontakt ohne Geburtstag
 TEXT
 begleiter_datei "UTF-16-Liste bleibt UTF-16" utf16.txt "$E2E_ORDNER/.utf16-danach"
 cat <<'TEXT' | import_fall "noch einmal: niemand doppelt" 1 -- --ausgabe=utf16.txt excel.txt
 geburtstag-import: excel.txt: Emil Nachtrag: unmögliches Datum ("31.04.1990")
-geburtstag-import: 0 Geburtstage übernommen, 3 schon in der Liste, 1 mit unmöglichem Datum
+geburtstag-import: 0 Geburtstage übernommen, 3 schon in der Liste,
+                   1 mit unmöglichem Datum
 TEXT
 begleiter_datei "UTF-16-Liste unverändert" utf16.txt "$E2E_ORDNER/.utf16-danach"
 begleiter_laedt "geburtstag lädt die UTF-16-Liste" utf16.txt
@@ -180,7 +188,8 @@ datei ansi.txt 'J\xF6rg Peter Gro\xDF | 5.4.1975\rOma | 24.12.1930'
 datei .ansi-danach 'J\xF6rg Peter Gro\xDF | 5.4.1975\rOma | 24.12.1930\rAnna B\xE4cker | 03.01.1979\r'
 cat <<'TEXT' | import_fall "an ANSI-Liste anhängen" 1 -- -o ansi.txt outlook.csv
 geburtstag-import: outlook.csv: Kontakt ohne Namen ("1.1.1900")
-geburtstag-import: 1 Geburtstag übernommen, 1 schon in der Liste, 1 ohne Namen, 1 Kontakt ohne Geburtstag
+geburtstag-import: 1 Geburtstag übernommen, 1 schon in der Liste, 1 ohne Namen,
+                   1 Kontakt ohne Geburtstag
 TEXT
 begleiter_datei "ANSI-Liste bleibt ANSI" ansi.txt "$E2E_ORDNER/.ansi-danach"
 begleiter_laedt "geburtstag lädt die ANSI-Liste" ansi.txt
@@ -196,7 +205,7 @@ begleiter_datei "fehlerhafte Liste unberührt" kaputt.txt "$E2E_ORDNER/.kaputt"
 datei tabelle.csv 'Name,Telefon\nAnna,1\n'
 cat <<'TEXT' | import_fall "unlesbare Eingaben" 1 --aus "$E2E_ORDNER/.gut" -- fehlt.vcf tabelle.csv gut.vcf
 geburtstag-import: Die Datei "fehlt.vcf" existiert nicht.
-geburtstag-import: tabelle.csv: weder vCard noch CSV mit einer Spalte "Birthday" oder "Geburtstag"
+geburtstag-import: tabelle.csv: weder vCard noch CSV mit Geburtstagsspalte
 geburtstag-import: 1 Geburtstag übernommen
 TEXT
 
