@@ -160,7 +160,10 @@ class TPlattformPosix final : public TPlattform {
   public:
     TPlattformPosix(int argc, char** argv) {
         StandardkanaeleBelegen();
-        std::setlocale(LC_ALL, "");
+        // Only the categories the program reads: LC_ALL would also load the collation,
+        // numbers, money, messages and the rest, some fifty system calls more at each start.
+        std::setlocale(LC_CTYPE, "");
+        std::setlocale(LC_TIME, "");
         // A reader that goes away makes write() fail with EPIPE instead of ending the process.
         std::signal(SIGPIPE, SIG_IGN);
         FAufTerminal = ::isatty(STDOUT_FILENO) == 1;
@@ -461,11 +464,12 @@ class TPlattformPosix final : public TPlattform {
     static TLesen StueckweiseLesen(int fd,
                                    const std::function<void(std::span<char>)>& verbraucher) {
         // One small buffer, used again for every piece: it stays in the processor's cache,
-        // where a buffer of the file's size would cost a page fault every few kilobytes.
-        std::vector<char> stueck(Lesestueck);
+        // where a buffer of the file's size would cost a page fault every few kilobytes. It
+        // is not zeroed: a short file touches only the pages its bytes fill.
+        const auto stueck = std::make_unique_for_overwrite<char[]>(Lesestueck);
         std::size_t gelesen = 0;
         while (true) {
-            const ssize_t n = ::read(fd, stueck.data(), stueck.size());
+            const ssize_t n = ::read(fd, stueck.get(), Lesestueck);
             if (n == 0) return TLesen::Ok;
             if (n < 0) {
                 if (errno == EINTR) continue;
@@ -473,7 +477,7 @@ class TPlattformPosix final : public TPlattform {
             }
             gelesen += static_cast<std::size_t>(n);
             if (gelesen > GroessteDatei) return TLesen::Fehler;
-            verbraucher(std::span<char>(stueck.data(), static_cast<std::size_t>(n)));
+            verbraucher(std::span<char>(stueck.get(), static_cast<std::size_t>(n)));
         }
     }
 
