@@ -8,6 +8,7 @@
 #include "Listen.h"
 #include "app/Eintrag.h"
 #include "app/Geburtstagsliste.h"
+#include "rtl/Bytesuche.h"
 #include "rtl/Kodierung.h"
 #include "rtl/Liste.h"
 #include "rtl/Textquelle.h"
@@ -91,7 +92,8 @@ void BM_ZeilenendenSuchen(benchmark::State& state) {
     const std::string_view text(Utf8());
     for (auto _ : state) {
         std::size_t zeilen = 0;
-        for (std::size_t i = 0; (i = rtl::ZeilenendeSuchen(text, i)) < text.size(); ++i) ++zeilen;
+        rtl::TZeilenenden enden(text);
+        for (std::size_t i = 0; (i = enden.Ab(i)) < text.size(); ++i) ++zeilen;
         benchmark::DoNotOptimize(zeilen);
     }
     Durchsatz(state, text.size());
