@@ -95,6 +95,24 @@ inline std::uint64_t ZeilenendeMarken64(const char* p) {
 #endif
 }
 
+// Narrows UTF-16 units to bytes: a unit below 0x100 to the byte of the same value, every
+// other unit to 0xFF.
+inline void Utf16Schmaelern(const char16_t* ein, std::size_t anzahl, char* aus) {
+    std::size_t k = 0;
+#ifdef GEBURTSTAG_SSE2
+    const __m128i grenze = _mm_set1_epi16(0xFF);
+    for (; k + 16 <= anzahl; k += 16) {
+        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ein + k));
+        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ein + k + 8));
+        // The smaller of unit and 0xFF, without a signed compare: unit - max(unit - 0xFF, 0).
+        a = _mm_sub_epi16(a, _mm_subs_epu16(a, grenze));
+        b = _mm_sub_epi16(b, _mm_subs_epu16(b, grenze));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(aus + k), _mm_packus_epi16(a, b));
+    }
+#endif
+    for (; k < anzahl; ++k) aus[k] = static_cast<char>(ein[k] < 0x100 ? ein[k] : 0xFF);
+}
+
 // The line ends (CR and LF) of a stretch of bytes, found in the order of the stretch: each
 // block of 64 bytes is searched once, in whole, and each end is then taken from its marks.
 // Lines of a list are short, so this costs far less than a search that starts anew at

@@ -56,17 +56,19 @@ TextView Wort(std::size_t k, TextView text, char16_t trenner) {
 }
 
 void ZahlAnhaengen(Text& ziel, std::int64_t zahl, int mindestens) {
+    // Written from the back into a buffer, then appended in one piece.
     char16_t ziffern[24];
-    int laenge = 0;
+    char16_t* const ende = ziffern + 24;
+    char16_t* anfang = ende;
     // Work on the unsigned magnitude so that the smallest value has no overflow.
     std::uint64_t betrag = zahl < 0 ? 0 - static_cast<std::uint64_t>(zahl) : zahl;
     do {
-        ziffern[laenge++] = static_cast<char16_t>(u'0' + betrag % 10);
+        *--anfang = static_cast<char16_t>(u'0' + betrag % 10);
         betrag /= 10;
     } while (betrag != 0);
-    while (laenge < mindestens && laenge < 20) ziffern[laenge++] = u'0';
-    if (zahl < 0) ziel += u'-';
-    while (laenge > 0) ziel += ziffern[--laenge];
+    while (ende - anfang < mindestens && ende - anfang < 20) *--anfang = u'0';
+    if (zahl < 0) *--anfang = u'-';
+    ziel.append(anfang, static_cast<std::size_t>(ende - anfang));
 }
 
 Text Formatieren(TextView muster, std::initializer_list<TFormatwert> argumente) {

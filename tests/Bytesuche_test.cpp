@@ -41,6 +41,23 @@ TEST(Bytesuche, MarkenStimmenMitJedemByteUeberein) {
     }
 }
 
+TEST(Bytesuche, Utf16SchmaelernWieEinheitFuerEinheit) {
+    std::mt19937 zufall(5);
+    for (int runde = 0; runde < 500; ++runde) {
+        // Every length up to a few blocks, units from the whole range and around 0xFF.
+        std::u16string einheiten(static_cast<std::size_t>(runde % 70), u'\0');
+        for (char16_t& e : einheiten) {
+            e = static_cast<char16_t>(zufall() % 2 ? zufall() % 0x10000 : 0xF0 + zufall() % 32);
+        }
+        std::string schmal(einheiten.size(), '?');
+        rtl::Utf16Schmaelern(einheiten.data(), einheiten.size(), schmal.data());
+        for (std::size_t k = 0; k < einheiten.size(); ++k) {
+            ASSERT_EQ(static_cast<unsigned char>(schmal[k]), std::min<unsigned>(einheiten[k], 0xFF))
+                << std::hex << unsigned{einheiten[k]};
+        }
+    }
+}
+
 struct TEndenFall {
     std::string Text;
     std::vector<std::size_t> Enden;  // each found from just behind the one before
