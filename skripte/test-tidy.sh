@@ -13,5 +13,5 @@ if ! command -v run-clang-tidy-14 >/dev/null; then
 fi
 
 cmake --preset debug >/dev/null
-run-clang-tidy-14 -p build/debug -quiet -j 2 '(/(rtl|plattform|lib|app)/[^/]+|(?<!/tests)/begleiter/[a-z]+/[^/]+|/tests/e2e/Fehlerspritze)\.cpp$' \
+run-clang-tidy-14 -p build/debug -quiet -j 2 '((?<!/tests)/(rtl|liste|plattform|lib|app)/[^/]+|(?<!/tests)/begleiter/[a-z]+/[^/]+|/tests/e2e/Fehlerspritze)\.cpp$' \
     </dev/null
