@@ -1,6 +1,5 @@
 #include "Text.h"
 
-#include <bit>
 #include <cstring>
 
 namespace rtl {
@@ -15,30 +14,6 @@ std::size_t LeerzeichenUeberspringen(std::string_view text, std::size_t i) {
         i += 8;
     }
     while (i < n && IstLeerzeichen(text[i])) ++i;
-    return i;
-}
-
-std::size_t ZeilenendeSuchen(std::string_view text, std::size_t i) {
-    const char* const p = text.data();
-    const std::size_t n = text.size();
-    for (; i + 8 <= n; i += 8) {
-        // Marks the bytes below 0x0E, the range of CR and LF; the lowest mark is exact, and
-        // any other is looked at byte by byte.
-        std::uint64_t block;
-        std::memcpy(&block, p + i, sizeof block);
-        std::uint64_t marken = (block - 0x0E0E0E0E0E0E0E0Eull) & ~block & 0x8080808080808080ull;
-        while (marken != 0) {
-            const std::size_t k =
-                i + static_cast<std::size_t>(std::endian::native == std::endian::little
-                                                 ? std::countr_zero(marken) / 8
-                                                 : std::countl_zero(marken) / 8);
-            if (p[k] == '\n' || p[k] == '\r') return k;
-            marken &= std::endian::native == std::endian::little
-                          ? marken - 1
-                          : ~(std::uint64_t{0x8000000000000000ull} >> std::countl_zero(marken));
-        }
-    }
-    while (i < n && p[i] != '\n' && p[i] != '\r') ++i;
     return i;
 }
 
