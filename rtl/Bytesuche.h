@@ -72,6 +72,22 @@ inline std::size_t Utf8ZweibyteLauf(const char* p, std::size_t i, std::size_t n)
 #endif
 }
 
+// Whether byte c occurs among the first `laenge` bytes of text; 16 bytes are compared at a
+// time where they lie within text.
+inline bool KommtVor(char c, std::string_view text, std::size_t laenge) {
+    std::size_t k = 0;
+#ifdef GEBURTSTAG_SSE2
+    const __m128i zeichen = _mm_set1_epi8(c);
+    for (; k < laenge && k + 16 <= text.size(); k += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + k));
+        auto marken = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, zeichen)));
+        if (laenge - k < 16) marken &= (std::uint32_t{1} << (laenge - k)) - 1;
+        if (marken != 0) return true;
+    }
+#endif
+    return k < laenge && text.substr(k, laenge - k).find(c) != std::string_view::npos;
+}
+
 // A bit for each of the 64 bytes at p (bit k for p[k]) that is a CR or an LF.
 inline std::uint64_t ZeilenendeMarken64(const char* p) {
 #ifdef GEBURTSTAG_SSE2

@@ -58,6 +58,18 @@ TEST(Bytesuche, Utf16SchmaelernWieEinheitFuerEinheit) {
     }
 }
 
+TEST(Bytesuche, KommtVorNurInDenErstenBytes) {
+    std::mt19937 zufall(3);
+    for (int runde = 0; runde < 3000; ++runde) {
+        std::string text(zufall() % 80, 'a');
+        for (int k = 0; k < 2 && !text.empty(); ++k) text[zufall() % text.size()] = '|';
+        const std::size_t laenge = text.empty() ? 0 : zufall() % (text.size() + 1);
+        ASSERT_EQ(rtl::KommtVor('|', text, laenge),
+                  text.substr(0, laenge).find('|') != std::string::npos)
+            << text << " " << laenge;
+    }
+}
+
 struct TEndenFall {
     std::string Text;
     std::vector<std::size_t> Enden;  // each found from just behind the one before
