@@ -1,6 +1,9 @@
 #include "Textquelle.h"
 
+#include <bit>
 #include <cstring>
+
+#include "rtl/Bytesuche.h"
 
 namespace liste {
 
@@ -131,10 +134,17 @@ TAusschnitt TTextquelle::Utf16Uebernehmen(std::span<const char> bytes) {
         ++p;
         --n;
     }
-    const int hoch = gross ? 0 : 1;
-    for (std::size_t k = 0; k + 1 < n; k += 2) {
-        *aus++ = static_cast<char16_t>((p[k + hoch] << 8) | p[k + 1 - hoch]);
+    const std::size_t paare = n / 2;
+    if (gross == (std::endian::native == std::endian::big)) {
+        // In the machine's own byte order the units are the bytes as they stand.
+        std::memcpy(aus, p, 2 * paare);
+    } else {
+        const int hoch = gross ? 0 : 1;
+        for (std::size_t k = 0; k < paare; ++k) {
+            aus[k] = static_cast<char16_t>((p[2 * k + hoch] << 8) | p[2 * k + 1 - hoch]);
+        }
     }
+    aus += paare;
     if (n % 2 == 1) FUngerade = p[n - 1];
     return EinheitenUebernehmen(static_cast<std::size_t>(aus - FEinheiten.data()));
 }
@@ -143,9 +153,7 @@ TAusschnitt TTextquelle::EinheitenUebernehmen(std::size_t anzahl) {
     FSchmal.resize(anzahl);
     const char16_t* ein = FEinheiten.data();
     char* schmal = FSchmal.data();
-    for (std::size_t k = 0; k < anzahl; ++k) {
-        schmal[k] = static_cast<char>(ein[k] < 0x100 ? ein[k] : 0xFF);
-    }
+    rtl::Utf16Schmaelern(ein, anzahl, schmal);
     // In the narrowed bytes, 0 and the vertical tab stand for those units alone.
     const std::size_t laenge = BisNul(FSchmal, FTextEnde);
     for (char* vt = schmal;
