@@ -110,10 +110,14 @@ bool FesteDatumsformLesen(const Z* datum, std::int32_t& tag, std::int32_t& monat
             (vorn & 0x0000FF0000FF0000ull) |
             ((static_cast<std::uint64_t>(hinten + 0x7676u) | hinten) & 0x8080u);
         if (fehler != 0) return false;
-        auto byte = [vorn](int k) { return static_cast<std::int32_t>((vorn >> (8 * k)) & 0xFF); };
-        tag = byte(0) * 10 + byte(1);
-        monat = byte(3) * 10 + byte(4);
-        jahr = ((byte(6) * 10 + byte(7)) * 10 + (hinten & 0xFF)) * 10 + (hinten >> 8);
+        // Each byte times ten plus the next: the two-digit numbers in bytes 0, 3 and 6 (at
+        // most 99, so no byte carries into the next).
+        const std::uint64_t paare = vorn * 10 + (vorn >> 8);
+        const unsigned jahresende = (hinten & 0xFFu) * 10 + (hinten >> 8);
+        auto byte = [paare](int k) { return static_cast<std::int32_t>((paare >> (8 * k)) & 0xFF); };
+        tag = byte(0);
+        monat = byte(3);
+        jahr = byte(6) * 100 + static_cast<std::int32_t>(jahresende);
         return true;
     } else {
         auto ziffer = [datum](std::size_t k) { return rtl::Einheit(datum[k]) - U'0'; };
@@ -169,10 +173,20 @@ template <class Z>
 // for a line of any other shape, which then takes the full way. The fixed-width form is
 // decided from the line's end; the others in a single look at each unit from the '|' on.
 template <class Z>
-rtl::Tagesnummer EintragSchnellPruefen(std::basic_string_view<Z> zeile, const THeute& heute) {
-    if (const rtl::Tagesnummer tag = EintragVonHintenPruefen(zeile, heute); tag != Unentschieden) {
-        return tag;
-    }
+[[gnu::noinline]] rtl::Tagesnummer EintragVorwaertsPruefen(std::basic_string_view<Z> zeile,
+                                                           const THeute& heute);
+
+template <class Z>
+[[gnu::always_inline]] inline rtl::Tagesnummer EintragSchnellPruefen(
+    std::basic_string_view<Z> zeile, const THeute& heute) {
+    const rtl::Tagesnummer tag = EintragVonHintenPruefen(zeile, heute);
+    return tag != Unentschieden ? tag : EintragVorwaertsPruefen(zeile, heute);
+}
+
+// The other forms of the shortcut, in a single look at each unit from the first '|' on; kept
+// out of line, as they are rare.
+template <class Z>
+rtl::Tagesnummer EintragVorwaertsPruefen(std::basic_string_view<Z> zeile, const THeute& heute) {
     const std::size_t strich = zeile.find(Z('|'));
     if (strich == std::basic_string_view<Z>::npos || rtl::IstLeer(zeile.substr(0, strich))) {
         return Unentschieden;
