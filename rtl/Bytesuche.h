@@ -78,11 +78,22 @@ inline bool KommtVor(char c, std::string_view text, std::size_t laenge) {
     std::size_t k = 0;
 #ifdef GEBURTSTAG_SSE2
     const __m128i zeichen = _mm_set1_epi8(c);
+    auto marken = [&](std::size_t ab) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + ab));
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, zeichen)));
+    };
+    if (laenge <= 32 && text.size() >= 16) {
+        // The length of a name: the first 16 bytes and the last 16 before `laenge`, which
+        // overlap, or the first 16 bytes twice. Chosen without a jump, as the length of one
+        // name tells nothing about the next.
+        const std::size_t hinten = laenge > 16 ? laenge - 16 : 0;
+        const std::uint32_t gueltig = laenge < 16 ? (std::uint32_t{1} << laenge) - 1 : 0xFFFF;
+        return ((marken(0) | marken(hinten)) & gueltig) != 0;
+    }
     for (; k < laenge && k + 16 <= text.size(); k += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + k));
-        auto marken = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, zeichen)));
-        if (laenge - k < 16) marken &= (std::uint32_t{1} << (laenge - k)) - 1;
-        if (marken != 0) return true;
+        std::uint32_t treffer = marken(k);
+        if (laenge - k < 16) treffer &= (std::uint32_t{1} << (laenge - k)) - 1;
+        if (treffer != 0) return true;
     }
 #endif
     return k < laenge && text.substr(k, laenge - k).find(c) != std::string_view::npos;

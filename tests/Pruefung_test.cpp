@@ -131,7 +131,8 @@ TEST(EintragSchnellPruefen, FesteFormVonHinten) {
     const std::string einsaetze = "|. 09\tx/:\xC3\xFF";
     for (const std::string& name : {std::string("A"), std::string("M\xC3\xBCller-Schmidt, Anna"),
                                     std::string(15, 'n'), std::string(16, 'n'),
-                                    std::string(17, 'n'), std::string(40, 'n')}) {
+                                    std::string(17, 'n'), std::string(31, 'n'),
+                                    std::string(33, 'n'), std::string(40, 'n')}) {
         for (const char* datum : {"02.04.1980", "29.02.2000", "29.02.1900", "31.04.1980",
                                   "00.04.1980", "02.13.1980", "02.04.0000", "31.12.9999"}) {
             for (const char* trenner : {" | ", "|", " \t|  "}) {
