@@ -58,7 +58,9 @@ TLauf ListeAbarbeiten(plattform::TPlattform& plattform, const TBerichtsangaben& 
     // Reading, decoding, lines and the check, piece by piece.
     liste::TListenleser leser(plattform.Ansi());
     TPruefung pruefung(heute);
-    auto zeile = [&pruefung](const liste::TAusschnitt& z) { return pruefung.Zeile(z); };
+    auto zeile = [&pruefung](const liste::TAusschnitt& z) __attribute__((always_inline)) {
+        return pruefung.Zeile(z);
+    };
     if (plattform.DateiLesen(angaben.Indatei, [&](std::span<char> stueck) {
             leser.Weiter(stueck, zeile);
         }) != plattform::TLesen::Ok) {
