@@ -140,6 +140,38 @@ inline void Utf16Schmaelern(const char16_t* ein, std::size_t anzahl, char* aus) 
     for (; k < anzahl; ++k) aus[k] = static_cast<char>(ein[k] < 0x100 ? ein[k] : 0xFF);
 }
 
+// The UTF-16 units of `anzahl` pairs of bytes (big-endian when `gross`, else little-endian)
+// into `einheiten`, and the same units narrowed as Utf16Schmaelern does into `schmal`: one
+// pass over the bytes for both.
+inline void Utf16Lesen(const char* bytes, std::size_t anzahl, bool gross, char16_t* einheiten,
+                       char* schmal) {
+    std::size_t k = 0;
+#ifdef GEBURTSTAG_SSE2
+    const __m128i grenze = _mm_set1_epi16(0xFF);
+    auto laden = [&](std::size_t ab) {
+        const __m128i paare = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 2 * ab));
+        // Big-endian pairs have their bytes swapped within each unit.
+        return gross ? _mm_or_si128(_mm_slli_epi16(paare, 8), _mm_srli_epi16(paare, 8)) : paare;
+    };
+    for (; k + 16 <= anzahl; k += 16) {
+        const __m128i a = laden(k);
+        const __m128i b = laden(k + 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(einheiten + k), a);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(einheiten + k + 8), b);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(schmal + k),
+                         _mm_packus_epi16(_mm_sub_epi16(a, _mm_subs_epu16(a, grenze)),
+                                          _mm_sub_epi16(b, _mm_subs_epu16(b, grenze))));
+    }
+#endif
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes);
+    const int hoch = gross ? 0 : 1;
+    for (; k < anzahl; ++k) {
+        const auto einheit = static_cast<char16_t>((p[2 * k + hoch] << 8) | p[2 * k + 1 - hoch]);
+        einheiten[k] = einheit;
+        schmal[k] = static_cast<char>(einheit < 0x100 ? einheit : 0xFF);
+    }
+}
+
 // The line ends (CR and LF) of a stretch of bytes, found in the order of the stretch: each
 // block of 64 bytes is searched once, in whole, and each end is then taken from its marks.
 // Lines of a list are short, so this costs far less than a search that starts anew at
