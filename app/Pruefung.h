@@ -67,15 +67,6 @@ struct TGeburtstag {
     std::int32_t Geburtsjahr;
 };
 
-// The entry's next birthday and date of birth when the line is a sound entry, else nothing.
-inline std::optional<TGeburtstag> EintragAuswerten(rtl::TextView zeile, const THeute& heute) {
-    const std::optional<liste::TEintragsteile<char16_t>> teile = liste::EintragLesen(zeile);
-    if (!teile) return std::nullopt;
-    return TGeburtstag{teile->Name,
-                       heute.NaechsterGeburtstag(static_cast<unsigned>(teile->Monat),
-                                                 static_cast<unsigned>(teile->Tag)),
-                       *rtl::TagesnummerAus(teile->Jahr, teile->Monat, teile->Tag), teile->Jahr};
-}
 
 // The day number of the next birthday when the line is a sound entry, else 0. Leaves out
 // the date of birth, which only the report needs.
@@ -138,31 +129,36 @@ bool FesteDatumsformLesen(const Z* datum, std::int32_t& tag, std::int32_t& monat
 // The shape of nearly every line, "Name | TT.MM.JJJJ" with two digits for day and month and
 // four for the year, read from the line's end, where the date stands in fixed places, and
 // the '|' before it. Of the name only its first characters (that it is not blank) and the
-// absence of another '|' are looked at, the latter many bytes at a time. Gives what
-// EintragPruefen gives for such a line, or Unentschieden for any other.
+// absence of another '|' are looked at, the latter many bytes at a time. True for a line of
+// that shape, with the '|' at `strich` and the numbers of the date (valid or not).
 template <class Z>
-[[gnu::always_inline]] inline rtl::Tagesnummer EintragVonHintenPruefen(
-    std::basic_string_view<Z> zeile, const THeute& heute) {
+[[gnu::always_inline]] inline bool FesteFormZerlegen(std::basic_string_view<Z> zeile,
+                                                     std::size_t& strich, std::int32_t& tag,
+                                                     std::int32_t& monat, std::int32_t& jahr) {
     std::size_t n = zeile.size();
     while (n > 0 && rtl::IstLeerzeichen(zeile[n - 1])) --n;
     // At least a name of one character, the '|' and the ten characters of the date.
+    if (n < 12 || !FesteDatumsformLesen(zeile.data() + n - 10, tag, monat, jahr)) return false;
+    strich = n - 10;
+    while (strich > 0 && rtl::IstLeerzeichen(zeile[strich - 1])) --strich;
+    if (strich == 0 || zeile[--strich] != Z('|')) return false;
+    if (rtl::IstLeer(zeile.substr(0, strich))) return false;
+    if constexpr (sizeof(Z) == 1) {
+        return !rtl::KommtVor('|', zeile, strich);
+    } else {
+        return zeile.substr(0, strich).find(Z('|')) == std::basic_string_view<Z>::npos;
+    }
+}
+
+// What EintragPruefen gives for a line of that shape, or Unentschieden for any other.
+template <class Z>
+[[gnu::always_inline]] inline rtl::Tagesnummer EintragVonHintenPruefen(
+    std::basic_string_view<Z> zeile, const THeute& heute) {
+    std::size_t strich;
     std::int32_t tag;
     std::int32_t monat;
     std::int32_t jahr;
-    if (n < 12 || !FesteDatumsformLesen(zeile.data() + n - 10, tag, monat, jahr)) {
-        return Unentschieden;
-    }
-    std::size_t strich = n - 10;
-    while (strich > 0 && rtl::IstLeerzeichen(zeile[strich - 1])) --strich;
-    if (strich == 0 || zeile[--strich] != Z('|')) return Unentschieden;
-    if (rtl::IstLeer(zeile.substr(0, strich))) return Unentschieden;
-    if constexpr (sizeof(Z) == 1) {
-        if (rtl::KommtVor('|', zeile, strich)) return Unentschieden;
-    } else {
-        if (zeile.substr(0, strich).find(Z('|')) != std::basic_string_view<Z>::npos) {
-            return Unentschieden;
-        }
-    }
+    if (!FesteFormZerlegen(zeile, strich, tag, monat, jahr)) return Unentschieden;
     if (!rtl::IstGueltigesDatum(jahr, monat, tag)) return 0;
     return heute.NaechsterGeburtstag(static_cast<unsigned>(monat), static_cast<unsigned>(tag));
 }
@@ -213,6 +209,26 @@ rtl::Tagesnummer EintragVorwaertsPruefen(std::basic_string_view<Z> zeile, const 
     if (i != n) return Unentschieden;
     if (!rtl::IstGueltigesDatum(jahr, monat, tag)) return 0;
     return heute.NaechsterGeburtstag(static_cast<unsigned>(monat), static_cast<unsigned>(tag));
+}
+
+// The entry's next birthday and date of birth when the line is a sound entry, else nothing.
+// A printed line mostly has the usual shape, which is read from its end; any other takes
+// the entry rule of liste/Eintrag.h.
+inline std::optional<TGeburtstag> EintragAuswerten(rtl::TextView zeile, const THeute& heute) {
+    liste::TEintragsteile<char16_t> teile;
+    std::size_t strich;
+    if (FesteFormZerlegen(zeile, strich, teile.Tag, teile.Monat, teile.Jahr)) {
+        if (!rtl::IstGueltigesDatum(teile.Jahr, teile.Monat, teile.Tag)) return std::nullopt;
+        teile.Name = rtl::Trimmen(zeile.substr(0, strich));
+    } else {
+        const std::optional<liste::TEintragsteile<char16_t>> gelesen = liste::EintragLesen(zeile);
+        if (!gelesen) return std::nullopt;
+        teile = *gelesen;
+    }
+    return TGeburtstag{teile.Name,
+                       heute.NaechsterGeburtstag(static_cast<unsigned>(teile.Monat),
+                                                 static_cast<unsigned>(teile.Tag)),
+                       *rtl::TagesnummerAus(teile.Jahr, teile.Monat, teile.Tag), teile.Jahr};
 }
 
 }  // namespace app

@@ -121,6 +121,16 @@ void WieDieVollePruefung(const std::string& zeile, const app::THeute& heute) {
     if (schnellText != app::Unentschieden) {
         ASSERT_EQ(schnellText, app::EintragPruefen(TextView(text), heute)) << zeile;
     }
+    // What the report shows: the same parts as the entry rule gives.
+    const std::optional<app::TGeburtstag> eintrag = app::EintragAuswerten(text, heute);
+    const std::optional<liste::TEintragsteile<char16_t>> teile = liste::EintragLesen(text);
+    ASSERT_EQ(eintrag.has_value(), teile.has_value()) << zeile;
+    if (eintrag) {
+        ASSERT_EQ(eintrag->Name, teile->Name) << zeile;
+        ASSERT_EQ(eintrag->Geburtsjahr, teile->Jahr) << zeile;
+        ASSERT_EQ(eintrag->Geburtsdatum, *rtl::TagesnummerAus(teile->Jahr, teile->Monat, teile->Tag));
+        ASSERT_EQ(eintrag->Tag, app::EintragPruefen(TextView(text), heute)) << zeile;
+    }
 }
 
 // The fixed form TT.MM.JJJJ is decided from the line's end, whatever the name's length (also
