@@ -46,7 +46,7 @@ inline std::size_t Utf8ZweibyteLauf(const char* p, std::size_t i, std::size_t n)
     while (i + 64 <= n) {
         __m128i fehler = null;
         __m128i zuletzt = vorher;
-        for (int k = 0; k < 4; ++k) {
+        for (std::size_t k = 0; k < 4; ++k) {
             const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 16 * k));
             const __m128i folge = _mm_cmplt_epi8(block, _mm_set1_epi8(-64));
             const __m128i erstes = _mm_and_si128(_mm_cmpgt_epi8(block, _mm_set1_epi8(-63)),
@@ -105,7 +105,7 @@ inline std::uint64_t ZeilenendeMarken64(const char* p) {
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
     std::uint64_t marken = 0;
-    for (int k = 0; k < 4; ++k) {
+    for (std::size_t k = 0; k < 4; ++k) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
         const __m128i treffer =
             _mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr));
@@ -122,19 +122,27 @@ inline std::uint64_t ZeilenendeMarken64(const char* p) {
 #endif
 }
 
+#ifdef GEBURTSTAG_SSE2
+// The smaller of each of eight units and 0xFF: the unit where nothing is left of it after
+// taking 0xFF away with saturation, else 0xFF.
+inline __m128i HoechstensFF(__m128i einheiten) {
+    const __m128i grenze = _mm_set1_epi16(0xFF);
+    const __m128i klein =
+        _mm_cmpeq_epi16(_mm_subs_epu16(einheiten, grenze), _mm_setzero_si128());
+    return _mm_or_si128(_mm_and_si128(klein, einheiten), _mm_andnot_si128(klein, grenze));
+}
+#endif
+
 // Narrows UTF-16 units to bytes: a unit below 0x100 to the byte of the same value, every
 // other unit to 0xFF.
 inline void Utf16Schmaelern(const char16_t* ein, std::size_t anzahl, char* aus) {
     std::size_t k = 0;
 #ifdef GEBURTSTAG_SSE2
-    const __m128i grenze = _mm_set1_epi16(0xFF);
     for (; k + 16 <= anzahl; k += 16) {
-        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ein + k));
-        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ein + k + 8));
-        // The smaller of unit and 0xFF, without a signed compare: unit - max(unit - 0xFF, 0).
-        a = _mm_sub_epi16(a, _mm_subs_epu16(a, grenze));
-        b = _mm_sub_epi16(b, _mm_subs_epu16(b, grenze));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(aus + k), _mm_packus_epi16(a, b));
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ein + k));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ein + k + 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(aus + k),
+                         _mm_packus_epi16(HoechstensFF(a), HoechstensFF(b)));
     }
 #endif
     for (; k < anzahl; ++k) aus[k] = static_cast<char>(ein[k] < 0x100 ? ein[k] : 0xFF);
@@ -147,7 +155,6 @@ inline void Utf16Lesen(const char* bytes, std::size_t anzahl, bool gross, char16
                        char* schmal) {
     std::size_t k = 0;
 #ifdef GEBURTSTAG_SSE2
-    const __m128i grenze = _mm_set1_epi16(0xFF);
     auto laden = [&](std::size_t ab) {
         const __m128i paare = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 2 * ab));
         // Big-endian pairs have their bytes swapped within each unit.
@@ -159,8 +166,7 @@ inline void Utf16Lesen(const char* bytes, std::size_t anzahl, bool gross, char16
         _mm_storeu_si128(reinterpret_cast<__m128i*>(einheiten + k), a);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(einheiten + k + 8), b);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(schmal + k),
-                         _mm_packus_epi16(_mm_sub_epi16(a, _mm_subs_epu16(a, grenze)),
-                                          _mm_sub_epi16(b, _mm_subs_epu16(b, grenze))));
+                         _mm_packus_epi16(HoechstensFF(a), HoechstensFF(b)));
     }
 #endif
     const auto* p = reinterpret_cast<const unsigned char*>(bytes);
