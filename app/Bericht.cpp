@@ -10,16 +10,34 @@ rtl::Text HeuteMarke(bool istHeute) {
     return istHeute ? u"*" : u"";
 }
 
+namespace {
+
+void TageAnhaengen(rtl::Text& ziel, std::int64_t tage) {
+    if (tage == 0) {
+        ziel += u"Heute";
+        return;
+    }
+    ziel += u"In ";
+    rtl::ZahlAnhaengen(ziel, tage);
+    ziel += tage == 1 ? u" Tag" : u" Tagen";
+}
+
+void JahreAnhaengen(rtl::Text& ziel, std::int64_t jahre) {
+    rtl::ZahlAnhaengen(ziel, jahre);
+    ziel += jahre == 1 ? u" Jahr" : u" Jahre";
+}
+
+}  // namespace
+
 rtl::Text TageText(std::int64_t tage) {
-    if (tage == 0) return u"Heute";
-    rtl::Text text = rtl::Formatieren(u"In %d Tag", {tage});
-    if (tage != 1) text += u"en";
+    rtl::Text text;
+    TageAnhaengen(text, tage);
     return text;
 }
 
 rtl::Text JahreText(std::int64_t jahre) {
-    rtl::Text text = rtl::Formatieren(u"%d Jahr", {jahre});
-    if (jahre != 1) text += u"e";
+    rtl::Text text;
+    JahreAnhaengen(text, jahre);
     return text;
 }
 
@@ -39,11 +57,22 @@ void BerichtskopfSchreiben(const TBerichtsangaben& angaben, wk::TKonsole& konsol
 
 void BerichtszeileSchreiben(const TGeburtstag& eintrag, int laufnummer, const THeute& heute,
                             const rtl::TDatumsnamen& namen, wk::TKonsole& konsole) {
-    konsole.SchreibeZeile(rtl::Formatieren(
-        u"%s%d. %s: %s (%s %s)", {HeuteMarke(eintrag.Tag == heute.GetTag()), laufnummer,
-                                  eintrag.Name, wk::DatumText(eintrag.Geburtsdatum, namen),
-                                  TageText(liste::TageBis(heute.GetTag(), eintrag.Tag)),
-                                  JahreText(liste::AlterAm(eintrag.Tag, eintrag.Geburtsjahr))}));
+    // "%s%d. %s: %s (%s %s)": mark, number, name, date of birth, days and age, appended in
+    // one buffer, as a long preview prints many such lines.
+    rtl::Text zeile;
+    zeile.reserve(64 + eintrag.Name.size());
+    zeile += HeuteMarke(eintrag.Tag == heute.GetTag());
+    rtl::ZahlAnhaengen(zeile, laufnummer);
+    zeile += u". ";
+    zeile += eintrag.Name;
+    zeile += u": ";
+    wk::DatumAnhaengen(zeile, eintrag.Geburtsdatum, namen);
+    zeile += u" (";
+    TageAnhaengen(zeile, liste::TageBis(heute.GetTag(), eintrag.Tag));
+    zeile += u' ';
+    JahreAnhaengen(zeile, liste::AlterAm(eintrag.Tag, eintrag.Geburtsjahr));
+    zeile += u')';
+    konsole.SchreibeZeile(zeile);
 }
 
 void BerichtsendeSchreiben(int laufnummer, wk::TKonsole& konsole) {

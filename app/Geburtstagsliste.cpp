@@ -14,9 +14,24 @@ class TPruefung {
   public:
     explicit TPruefung(const THeute& heute) : FHeute(heute) {}
 
-    // False at the first faulty line, which is kept.
-    bool Zeile(const liste::TAusschnitt& zeile) {
-        rtl::Tagesnummer tag = EintragSchnellPruefen(zeile.Bytes, FHeute);
+    // False at the first faulty line, which is kept. The usual line, sound and not printed,
+    // is decided here, in the loop over the lines; every other one out of line. (A sound
+    // line's next birthday is today or later, a day number far above 0.)
+    [[gnu::always_inline]] bool Zeile(const liste::TAusschnitt& zeile) {
+        const rtl::Tagesnummer tag = EintragVonHintenPruefen(zeile.Bytes, FHeute);
+        if (tag > 0 && !FHeute.ImFenster(tag)) return true;
+        return Abwaegen(zeile, tag);
+    }
+
+    bool Fehlerhaft() const { return FFehlerzeile.Count() > 0; }
+    liste::TAusschnitt GetFehlerzeile() const { return FFehlerzeile.Zeile(0); }
+    const liste::TListe& GetTreffer() const { return FTreffer; }
+
+  private:
+    // A line in the window, a faulty one, or one of another form: `tag` is what the test
+    // from the line's end gave.
+    [[gnu::noinline]] bool Abwaegen(const liste::TAusschnitt& zeile, rtl::Tagesnummer tag) {
+        if (tag == Unentschieden) tag = EintragVorwaertsPruefen(zeile.Bytes, FHeute);
         if (tag == Unentschieden) {
             if (rtl::IstLeer(zeile.Bytes)) return true;
             tag = EintragPruefen(zeile.Bytes, FHeute);
@@ -29,11 +44,6 @@ class TPruefung {
         return true;
     }
 
-    bool Fehlerhaft() const { return FFehlerzeile.Count() > 0; }
-    liste::TAusschnitt GetFehlerzeile() const { return FFehlerzeile.Zeile(0); }
-    const liste::TListe& GetTreffer() const { return FTreffer; }
-
-  private:
     const THeute& FHeute;
     liste::TListe FFehlerzeile;
     liste::TListe FTreffer;
@@ -48,7 +58,9 @@ TLauf ListeAbarbeiten(plattform::TPlattform& plattform, const TBerichtsangaben& 
     // Reading, decoding, lines and the check, piece by piece.
     liste::TListenleser leser(plattform.Ansi());
     TPruefung pruefung(heute);
-    auto zeile = [&pruefung](const liste::TAusschnitt& z) { return pruefung.Zeile(z); };
+    auto zeile = [&pruefung](const liste::TAusschnitt& z) __attribute__((always_inline)) {
+        return pruefung.Zeile(z);
+    };
     if (plattform.DateiLesen(angaben.Indatei, [&](std::span<char> stueck) {
             leser.Weiter(stueck, zeile);
         }) != plattform::TLesen::Ok) {

@@ -7,13 +7,16 @@
 // run, and most lines are decided in a single look at each byte.
 #pragma once
 
+#include <bit>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
 #include "liste/Datumsregeln.h"
 #include "liste/Eintrag.h"
+#include "rtl/Bytesuche.h"
 #include "rtl/Tagesnummer.h"
 #include "rtl/Text.h"
 
@@ -64,15 +67,6 @@ struct TGeburtstag {
     std::int32_t Geburtsjahr;
 };
 
-// The entry's next birthday and date of birth when the line is a sound entry, else nothing.
-inline std::optional<TGeburtstag> EintragAuswerten(rtl::TextView zeile, const THeute& heute) {
-    const std::optional<liste::TEintragsteile<char16_t>> teile = liste::EintragLesen(zeile);
-    if (!teile) return std::nullopt;
-    return TGeburtstag{teile->Name,
-                       heute.NaechsterGeburtstag(static_cast<unsigned>(teile->Monat),
-                                                 static_cast<unsigned>(teile->Tag)),
-                       *rtl::TagesnummerAus(teile->Jahr, teile->Monat, teile->Tag), teile->Jahr};
-}
 
 // The day number of the next birthday when the line is a sound entry, else 0. Leaves out
 // the date of birth, which only the report needs.
@@ -87,13 +81,108 @@ rtl::Tagesnummer EintragPruefen(std::basic_string_view<Z> zeile, const THeute& h
 // What EintragSchnellPruefen gives for a line it leaves to EintragPruefen.
 constexpr rtl::Tagesnummer Unentschieden = -1;
 
+// The ten units of a date TT.MM.JJJJ at `datum`: false unless they are eight digits and two
+// points in their places.
+template <class Z>
+bool FesteDatumsformLesen(const Z* datum, std::int32_t& tag, std::int32_t& monat,
+                          std::int32_t& jahr) {
+    if constexpr (sizeof(Z) == 1 && std::endian::native == std::endian::little) {
+        // All ten bytes at once: "TT.MM.JJ" in one word, "JJ" in another. Taking '0' from
+        // each digit and '.' from each point leaves 0 to 9 for a digit and 0 for a point;
+        // adding 0x76 to a byte from 10 up to 0x7F sets its top bit.
+        std::uint64_t vorn;
+        std::uint16_t hinten;
+        std::memcpy(&vorn, datum, sizeof vorn);
+        std::memcpy(&hinten, datum + 8, sizeof hinten);
+        vorn ^= 0x30302E30302E3030ull;
+        hinten ^= 0x3030;
+        const std::uint64_t fehler =
+            (((vorn + 0x7676007676007676ull) | vorn) & 0x8080008080008080ull) |
+            (vorn & 0x0000FF0000FF0000ull) |
+            ((static_cast<std::uint64_t>(hinten + 0x7676u) | hinten) & 0x8080u);
+        if (fehler != 0) return false;
+        // Each byte times ten plus the next: the two-digit numbers in bytes 0, 3 and 6 (at
+        // most 99, so no byte carries into the next).
+        const std::uint64_t paare = vorn * 10 + (vorn >> 8);
+        const unsigned jahresende = (hinten & 0xFFu) * 10 + (hinten >> 8);
+        auto byte = [paare](int k) { return static_cast<std::int32_t>((paare >> (8 * k)) & 0xFF); };
+        tag = byte(0);
+        monat = byte(3);
+        jahr = byte(6) * 100 + static_cast<std::int32_t>(jahresende);
+        return true;
+    } else {
+        auto ziffer = [datum](std::size_t k) { return rtl::Einheit(datum[k]) - U'0'; };
+        const char32_t t0 = ziffer(0), t1 = ziffer(1), m0 = ziffer(3), m1 = ziffer(4);
+        const char32_t j0 = ziffer(6), j1 = ziffer(7), j2 = ziffer(8), j3 = ziffer(9);
+        // One test for the eight digits and the two points, without a jump for each.
+        if (((t0 > 9) | (t1 > 9) | (m0 > 9) | (m1 > 9) | (j0 > 9) | (j1 > 9) | (j2 > 9) |
+             (j3 > 9) | (datum[2] != Z('.')) | (datum[5] != Z('.'))) != 0) {
+            return false;
+        }
+        tag = static_cast<std::int32_t>(t0 * 10 + t1);
+        monat = static_cast<std::int32_t>(m0 * 10 + m1);
+        jahr = static_cast<std::int32_t>(((j0 * 10 + j1) * 10 + j2) * 10 + j3);
+        return true;
+    }
+}
+
+// The shape of nearly every line, "Name | TT.MM.JJJJ" with two digits for day and month and
+// four for the year, read from the line's end, where the date stands in fixed places, and
+// the '|' before it. Of the name only its first characters (that it is not blank) and the
+// absence of another '|' are looked at, the latter many bytes at a time. True for a line of
+// that shape, with the '|' at `strich` and the numbers of the date (valid or not).
+template <class Z>
+[[gnu::always_inline]] inline bool FesteFormZerlegen(std::basic_string_view<Z> zeile,
+                                                     std::size_t& strich, std::int32_t& tag,
+                                                     std::int32_t& monat, std::int32_t& jahr) {
+    std::size_t n = zeile.size();
+    while (n > 0 && rtl::IstLeerzeichen(zeile[n - 1])) --n;
+    // At least a name of one character, the '|' and the ten characters of the date.
+    if (n < 12 || !FesteDatumsformLesen(zeile.data() + n - 10, tag, monat, jahr)) return false;
+    strich = n - 10;
+    while (strich > 0 && rtl::IstLeerzeichen(zeile[strich - 1])) --strich;
+    if (strich == 0 || zeile[--strich] != Z('|')) return false;
+    if (rtl::IstLeer(zeile.substr(0, strich))) return false;
+    if constexpr (sizeof(Z) == 1) {
+        return !rtl::KommtVor('|', zeile, strich);
+    } else {
+        return zeile.substr(0, strich).find(Z('|')) == std::basic_string_view<Z>::npos;
+    }
+}
+
+// What EintragPruefen gives for a line of that shape, or Unentschieden for any other.
+template <class Z>
+[[gnu::always_inline]] inline rtl::Tagesnummer EintragVonHintenPruefen(
+    std::basic_string_view<Z> zeile, const THeute& heute) {
+    std::size_t strich;
+    std::int32_t tag;
+    std::int32_t monat;
+    std::int32_t jahr;
+    if (!FesteFormZerlegen(zeile, strich, tag, monat, jahr)) return Unentschieden;
+    if (!rtl::IstGueltigesDatum(jahr, monat, tag)) return 0;
+    return heute.NaechsterGeburtstag(static_cast<unsigned>(monat), static_cast<unsigned>(tag));
+}
+
 // A shortcut for the usual shape of an entry: a name, one '|', and a date of the form
 // TT.MM.JJJJ (one or two digits for day and month, one to four for the year) with nothing
-// but blanks around it. Gives what EintragPruefen gives for such a line, found in a single
-// look at each unit, or Unentschieden for a line of any other shape, which then takes the
-// full way.
+// but blanks around it. Gives what EintragPruefen gives for such a line, or Unentschieden
+// for a line of any other shape, which then takes the full way. The fixed-width form is
+// decided from the line's end; the others in a single look at each unit from the '|' on.
 template <class Z>
-rtl::Tagesnummer EintragSchnellPruefen(std::basic_string_view<Z> zeile, const THeute& heute) {
+[[gnu::noinline]] rtl::Tagesnummer EintragVorwaertsPruefen(std::basic_string_view<Z> zeile,
+                                                           const THeute& heute);
+
+template <class Z>
+[[gnu::always_inline]] inline rtl::Tagesnummer EintragSchnellPruefen(
+    std::basic_string_view<Z> zeile, const THeute& heute) {
+    const rtl::Tagesnummer tag = EintragVonHintenPruefen(zeile, heute);
+    return tag != Unentschieden ? tag : EintragVorwaertsPruefen(zeile, heute);
+}
+
+// The other forms of the shortcut, in a single look at each unit from the first '|' on; kept
+// out of line, as they are rare.
+template <class Z>
+rtl::Tagesnummer EintragVorwaertsPruefen(std::basic_string_view<Z> zeile, const THeute& heute) {
     const std::size_t strich = zeile.find(Z('|'));
     if (strich == std::basic_string_view<Z>::npos || rtl::IstLeer(zeile.substr(0, strich))) {
         return Unentschieden;
@@ -120,6 +209,26 @@ rtl::Tagesnummer EintragSchnellPruefen(std::basic_string_view<Z> zeile, const TH
     if (i != n) return Unentschieden;
     if (!rtl::IstGueltigesDatum(jahr, monat, tag)) return 0;
     return heute.NaechsterGeburtstag(static_cast<unsigned>(monat), static_cast<unsigned>(tag));
+}
+
+// The entry's next birthday and date of birth when the line is a sound entry, else nothing.
+// A printed line mostly has the usual shape, which is read from its end; any other takes
+// the entry rule of liste/Eintrag.h.
+inline std::optional<TGeburtstag> EintragAuswerten(rtl::TextView zeile, const THeute& heute) {
+    liste::TEintragsteile<char16_t> teile;
+    std::size_t strich;
+    if (FesteFormZerlegen(zeile, strich, teile.Tag, teile.Monat, teile.Jahr)) {
+        if (!rtl::IstGueltigesDatum(teile.Jahr, teile.Monat, teile.Tag)) return std::nullopt;
+        teile.Name = rtl::Trimmen(zeile.substr(0, strich));
+    } else {
+        const std::optional<liste::TEintragsteile<char16_t>> gelesen = liste::EintragLesen(zeile);
+        if (!gelesen) return std::nullopt;
+        teile = *gelesen;
+    }
+    return TGeburtstag{teile.Name,
+                       heute.NaechsterGeburtstag(static_cast<unsigned>(teile.Monat),
+                                                 static_cast<unsigned>(teile.Tag)),
+                       *rtl::TagesnummerAus(teile.Jahr, teile.Monat, teile.Tag), teile.Jahr};
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "app/Geburtstagsliste.h"
 #include "app/Pruefung.h"
 #include "liste/Listenleser.h"
+#include "rtl/Bytesuche.h"
 #include "rtl/Kodierung.h"
 #include "tests/FakePlattform.h"
 
@@ -89,7 +90,8 @@ void BM_ZeilenendenSuchen(benchmark::State& state) {
     const std::string_view text(Utf8());
     for (auto _ : state) {
         std::size_t zeilen = 0;
-        for (std::size_t i = 0; (i = rtl::ZeilenendeSuchen(text, i)) < text.size(); ++i) ++zeilen;
+        rtl::TZeilenenden enden(text);
+        for (std::size_t i = 0; (i = enden.Ab(i)) < text.size(); ++i) ++zeilen;
         benchmark::DoNotOptimize(zeilen);
     }
     Durchsatz(state, text.size());

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the release preset and times the whole program side by side with `wc -l`, an
-# `awk -F'|'` pass and `cat` over the same lists, then prints the ratios that bench/README.md
-# sets as targets, the peak memory and the micro-benchmarks of the hot stages.
+# Builds the release preset and the Debian package's configuration (the shared C++ runtime)
+# and times the whole program side by side with `wc -l`, an `awk -F'|'` pass and `cat` over
+# the same lists, then prints the ratios that bench/README.md sets as targets, the peak
+# memory and the micro-benchmarks of the hot stages. Meant for a quiet machine: the load
+# average is printed before and after, and should stay below the number of cores.
 #
 # Usage: bench/messen.sh [--kurz]
 #   --kurz  small lists and few runs, to keep the kit working in CI; no figure is judged.
@@ -26,8 +28,13 @@ fi
 
 cmake --preset release >/dev/null
 cmake --build --preset release -j2 --target geburtstag geburtstag_listen geburtstag_mikro
+# Configured as the package section of README.md builds the Debian package.
+cmake -S . -B build/bench-paket -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+  -DGEBURTSTAG_TESTS=OFF -DGEBURTSTAG_LAUFZEIT_STATISCH=OFF >/dev/null
+cmake --build build/bench-paket -j2 --target geburtstag
 
 programm=build/release/app/geburtstag
+paket=build/bench-paket/app/geburtstag
 listen=build/release/bench/geburtstag_listen
 daten=bench/daten
 mkdir -p "$daten"
@@ -77,34 +84,48 @@ speicher() {
 verhaeltnis() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 ergebnisse=()
-melden() {  # label measured-ratio limit; the first number of the ratio is judged
-  local urteil=""
+# label measured-ratio limit [beide]; the wall time of the ratio is judged, with "beide"
+# the processor time (in brackets) as well.
+melden() {
+  local urteil="" prozessor=-1
+  if [ "${4:-}" = beide ]; then
+    prozessor=${2#*(}
+    prozessor=${prozessor%)*}
+  fi
   if [ $kurz = 0 ]; then
-    urteil=$(awk -v m="${2%% *}" -v z="$3" 'BEGIN { print (m <= z) ? "erreicht" : "VERFEHLT" }')
+    urteil=$(awk -v m="${2%% *}" -v p="$prozessor" -v z="$3" \
+      'BEGIN { print (m <= z && p <= z) ? "erreicht" : "VERFEHLT" }')
   fi
   ergebnisse+=("$(printf '%-46s %-14s <= %-5s %s' "$1" "$2" "$3" "$urteil")")
 }
 
 modell=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //' || true)
 echo "== Rechner: $(nproc) Kerne, ${modell:-unbekannter Prozessor}, Last $(cut -d' ' -f1-3 /proc/loadavg)"
+last=$(cut -d' ' -f1 /proc/loadavg)
+if awk -v l="$last" -v k="$(nproc)" 'BEGIN { exit !(l >= k) }'; then
+  echo "== Achtung: Last $last bei $(nproc) Kernen; die Wandzeiten enthalten Wartezeit"
+fi
 echo "== $(date -u '+%Y-%m-%d %H:%M UTC'), $("$programm" /? | sed -n 2p | sed 's/ *$//') ($(git rev-parse --short HEAD 2>/dev/null || echo '?'))"
 echo "== awk: $(readlink -f "$(command -v awk)")"
 
-# The small list, as at a login: whole processes, the program not pinned.
+# The small list, as at a login: whole processes, the program not pinned; both builds in
+# one run with cat.
 datei=$(erzeugen $klein utf8)
-mapfile -t t < <(zeiten "$programm $datei" "cat $datei")
-melden "$klein Personen: Programm / cat" "$(zeitverhaeltnis "${t[0]}" "${t[1]}")" 2
+mapfile -t t < <(zeiten "$programm $datei" "$paket $datei" "cat $datei")
+melden "$klein Personen: Programm / cat" "$(zeitverhaeltnis "${t[0]}" "${t[2]}")" 1.1
+melden "$klein Personen: Debian-Bau / cat" "$(zeitverhaeltnis "${t[1]}" "${t[2]}")" 1.3
 
 # The large list in every variant, against wc -l and awk on the very same file.
 declare -A mittel groesse
 for variante in utf8 utf16 cp1252 leer; do
   datei=$(erzeugen $gross $variante)
-  mapfile -t t < <(zeiten "$gepinnt_befehl $datei" "wc -l $datei" "awk -F| 'NF>1{n++} END{print n+0}' $datei")
+  mapfile -t t < <(zeiten "$gepinnt_befehl $datei" "wc -l $datei" \
+    "awk -F| 'NF>1{n++} END{print n+0}' $datei" "cat $datei")
   mittel[$variante]=${t[0]}
   groesse[$variante]=$(stat -c %s "$datei")
   if [ $variante = utf8 ]; then
     melden "$gross Personen: Programm / awk" "$(zeitverhaeltnis "${t[0]}" "${t[2]}")" 1.5
-    melden "$gross Personen: Programm / wc -l" "$(zeitverhaeltnis "${t[0]}" "${t[1]}")" 5
+    melden "$gross Personen: Programm / wc -l" "$(zeitverhaeltnis "${t[0]}" "${t[1]}")" 3 beide
     melden "$gross Personen: Speicher / Dateigroesse" \
       "$(verhaeltnis "$(speicher "${gepinnt[@]}" "$datei")" "${groesse[utf8]}")" 3
   fi
@@ -134,6 +155,7 @@ else
 fi
 
 echo
+echo "== Last am Ende: $(cut -d' ' -f1-3 /proc/loadavg) ($(nproc) Kerne)"
 echo "== Verhältnisse: Median der Wandzeit (in Klammern: Prozessorzeit), Ziel"
 printf '%s\n' "${ergebnisse[@]}"
 [ $kurz = 0 ] || echo "(kurzer Lauf mit kleinen Listen: nichts davon wird bewertet)"

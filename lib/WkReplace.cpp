@@ -26,17 +26,21 @@ void MonatsnamenErsetzen(rtl::TDatumsnamen& namen, const plattform::TPlattform& 
 }
 
 rtl::Text DatumText(rtl::Tagesnummer tag, const rtl::TDatumsnamen& namen) {
-    const std::chrono::year_month_day datum = rtl::DatumAus(tag);
     rtl::Text text;
     text.reserve(24);
-    text += namen.KurzeTage[rtl::Wochentag(tag)];
-    text += u", ";
-    rtl::ZahlAnhaengen(text, static_cast<unsigned>(datum.day()), 2);
-    text += u". ";
-    text += namen.KurzeMonate[static_cast<unsigned>(datum.month()) - 1];
-    text += u". ";
-    rtl::ZahlAnhaengen(text, static_cast<int>(datum.year()), 4);
+    DatumAnhaengen(text, tag, namen);
     return text;
+}
+
+void DatumAnhaengen(rtl::Text& ziel, rtl::Tagesnummer tag, const rtl::TDatumsnamen& namen) {
+    const std::chrono::year_month_day datum = rtl::DatumAus(tag);
+    ziel += namen.KurzeTage[rtl::Wochentag(tag)];
+    ziel += u", ";
+    rtl::ZahlAnhaengen(ziel, static_cast<unsigned>(datum.day()), 2);
+    ziel += u". ";
+    ziel += namen.KurzeMonate[static_cast<unsigned>(datum.month()) - 1];
+    ziel += u". ";
+    rtl::ZahlAnhaengen(ziel, static_cast<int>(datum.year()), 4);
 }
 
 }  // namespace wk

@@ -18,5 +18,7 @@ void MonatsnamenErsetzen(rtl::TDatumsnamen& namen, const plattform::TPlattform& 
 
 // The date rendered as "ddd, dd. mmm. yyyy" with the names of the table.
 rtl::Text DatumText(rtl::Tagesnummer tag, const rtl::TDatumsnamen& namen);
+// The same, appended to `ziel`.
+void DatumAnhaengen(rtl::Text& ziel, rtl::Tagesnummer tag, const rtl::TDatumsnamen& namen);
 
 }  // namespace wk

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "rtl/Bytesuche.h"
+
 namespace liste {
 
 namespace {
@@ -122,32 +124,36 @@ TAusschnitt TTextquelle::Utf16Uebernehmen(std::span<const char> bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     std::size_t n = bytes.size();
     FEinheiten.resize(n / 2 + 1);
-    char16_t* aus = FEinheiten.data();
+    FSchmal.resize(n / 2 + 1);
+    std::size_t anzahl = 0;
     const bool gross = FArt.Kodierung == rtl::TKodierung::Utf16BE;
     if (FUngerade >= 0 && n > 0) {
         const auto erstes = static_cast<unsigned char>(FUngerade);
-        *aus++ = static_cast<char16_t>(gross ? (erstes << 8) | p[0] : erstes | (p[0] << 8));
+        FEinheiten[0] = static_cast<char16_t>(gross ? (erstes << 8) | p[0] : erstes | (p[0] << 8));
+        rtl::Utf16Schmaelern(FEinheiten.data(), 1, FSchmal.data());
+        anzahl = 1;
         FUngerade = -1;
         ++p;
         --n;
     }
-    const int hoch = gross ? 0 : 1;
-    for (std::size_t k = 0; k + 1 < n; k += 2) {
-        *aus++ = static_cast<char16_t>((p[k + hoch] << 8) | p[k + 1 - hoch]);
-    }
+    // Units and narrowed bytes in one pass over the piece.
+    rtl::Utf16Lesen(reinterpret_cast<const char*>(p), n / 2, gross, FEinheiten.data() + anzahl,
+                    FSchmal.data() + anzahl);
+    anzahl += n / 2;
     if (n % 2 == 1) FUngerade = p[n - 1];
-    return EinheitenUebernehmen(static_cast<std::size_t>(aus - FEinheiten.data()));
+    return SchmalAbgeben(anzahl);
 }
 
 TAusschnitt TTextquelle::EinheitenUebernehmen(std::size_t anzahl) {
     FSchmal.resize(anzahl);
-    const char16_t* ein = FEinheiten.data();
+    rtl::Utf16Schmaelern(FEinheiten.data(), anzahl, FSchmal.data());
+    return SchmalAbgeben(anzahl);
+}
+
+TAusschnitt TTextquelle::SchmalAbgeben(std::size_t anzahl) {
     char* schmal = FSchmal.data();
-    for (std::size_t k = 0; k < anzahl; ++k) {
-        schmal[k] = static_cast<char>(ein[k] < 0x100 ? ein[k] : 0xFF);
-    }
     // In the narrowed bytes, 0 and the vertical tab stand for those units alone.
-    const std::size_t laenge = BisNul(FSchmal, FTextEnde);
+    const std::size_t laenge = BisNul(std::string_view(FSchmal).substr(0, anzahl), FTextEnde);
     for (char* vt = schmal;
          (vt = static_cast<char*>(
               std::memchr(vt, '\v', laenge - static_cast<std::size_t>(vt - schmal)))) != nullptr;

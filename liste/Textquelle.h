@@ -71,7 +71,10 @@ class TTextquelle {
     TAusschnitt KopfUebernehmen();
     TAusschnitt BytesUebernehmen(std::span<char> bytes);
     TAusschnitt Utf16Uebernehmen(std::span<const char> bytes);
+    // The units in FEinheiten, narrowed into FSchmal and handed on.
     TAusschnitt EinheitenUebernehmen(std::size_t anzahl);
+    // The first `anzahl` units of FEinheiten and FSchmal, up to a NUL, vertical tabs as '|'.
+    TAusschnitt SchmalAbgeben(std::size_t anzahl);
 
     const rtl::TAnsiKodierung& FAnsi;
     TStand FStand = TStand::Kopf;

@@ -3,13 +3,15 @@
 // A line ends at CR LF, LF or CR; a break after the last line adds no empty line. Where a
 // piece ends inside a line, or between the CR and the LF of one break, the reader keeps what
 // it needs, so its receiver only ever sees whole lines. Runs of blank lines are skipped in
-// one go; a blank line may still reach the receiver, which must take it as blank.
+// one go; a blank line may still reach the receiver, which must take it as blank. The line
+// ends of a piece are searched in whole blocks (rtl/Bytesuche.h), not line by line.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 
 #include "Ausschnitt.h"
+#include "rtl/Bytesuche.h"
 #include "rtl/Text.h"
 
 namespace liste {
@@ -23,6 +25,7 @@ class TZeilenleser {
         if (FAngehalten) return false;
         const std::string_view bytes = text.Bytes;
         const std::size_t n = bytes.size();
+        rtl::TZeilenenden enden(bytes);
         std::size_t i = 0;
         if (FCrOffen && n > 0) {
             FCrOffen = false;
@@ -42,7 +45,7 @@ class TZeilenleser {
                 }
                 i = anfang;
             }
-            const std::size_t ende = rtl::ZeilenendeSuchen(bytes, i);
+            const std::size_t ende = enden.Ab(i);
             if (ende == n) {
                 FRest.Anhaengen(text.Teil(i, n - i));
                 return true;

@@ -36,6 +36,34 @@ constexpr std::size_t Lesestueck = std::size_t{1} << 16;
 // Output to a file or pipe is collected up to this size before it is written.
 constexpr std::size_t Ausgabepuffer = std::size_t{1} << 16;
 
+// The locale the environment names for a category, as setlocale(kategorie, "") takes it.
+const char* LocaleDerUmgebung(const char* kategorie) {
+    for (const char* variable : {"LC_ALL", kategorie, "LANG"}) {
+        const char* wert = std::getenv(variable);
+        if (wert != nullptr && *wert != '\0') return wert;
+    }
+    return "C";
+}
+
+// The locale of the environment, as setlocale(LC_ALL, "") sets it. The program reads only the
+// character set (LC_CTYPE) and the names of days and months (LC_TIME); when every category
+// names the same locale, as when only LANG or LC_ALL is set, those two are loaded alone,
+// which spares the other ten (some fifty system calls at each start under C.UTF-8). Where
+// the categories differ, all are set as before: if one names a locale that is not there,
+// nothing changes, and that must stay so.
+void LocaleEinrichten() {
+    const char* const zeichen = LocaleDerUmgebung("LC_CTYPE");
+    for (const char* kategorie :
+         {"LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY", "LC_MESSAGES", "LC_PAPER",
+          "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"}) {
+        if (std::strcmp(LocaleDerUmgebung(kategorie), zeichen) != 0) {
+            std::setlocale(LC_ALL, "");
+            return;
+        }
+    }
+    if (std::setlocale(LC_CTYPE, "") != nullptr) std::setlocale(LC_TIME, "");
+}
+
 bool IstCLocale(const char* name) {
     return name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0 ||
            std::strncmp(name, "C.", 2) == 0;
@@ -162,7 +190,7 @@ class TPlattformPosix final : public TPlattform {
   public:
     TPlattformPosix(int argc, char** argv) {
         StandardkanaeleBelegen();
-        std::setlocale(LC_ALL, "");
+        LocaleEinrichten();
         // A reader that goes away makes write() fail with EPIPE instead of ending the process.
         std::signal(SIGPIPE, SIG_IGN);
         // Likewise a file that would outgrow the size limit (ulimit -f) makes write() fail
@@ -544,11 +572,12 @@ class TPlattformPosix final : public TPlattform {
     static TLesen StueckweiseLesen(int fd,
                                    const std::function<void(std::span<char>)>& verbraucher) {
         // One small buffer, used again for every piece: it stays in the processor's cache,
-        // where a buffer of the file's size would cost a page fault every few kilobytes.
-        std::vector<char> stueck(Lesestueck);
+        // where a buffer of the file's size would cost a page fault every few kilobytes. It
+        // is not zeroed: a short file touches only the pages its bytes fill.
+        const auto stueck = std::make_unique_for_overwrite<char[]>(Lesestueck);
         std::size_t gelesen = 0;
         while (true) {
-            const ssize_t n = ::read(fd, stueck.data(), stueck.size());
+            const ssize_t n = ::read(fd, stueck.get(), Lesestueck);
             if (n == 0) return TLesen::Ok;
             if (n < 0) {
                 if (errno == EINTR) continue;
@@ -556,7 +585,7 @@ class TPlattformPosix final : public TPlattform {
             }
             gelesen += static_cast<std::size_t>(n);
             if (gelesen > GroessteDatei) return TLesen::Fehler;
-            verbraucher(std::span<char>(stueck.data(), static_cast<std::size_t>(n)));
+            verbraucher(std::span<char>(stueck.get(), static_cast<std::size_t>(n)));
         }
     }
 

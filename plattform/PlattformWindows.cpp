@@ -590,19 +590,19 @@ class TPlattformWindows final : public TPlattform {
     // or the bytes exceed GroessteDatei. A pipe ends when its writer closes it.
     static TLesen StueckweiseLesen(HANDLE handle, bool pipe,
                                    const std::function<void(std::span<char>)>& verbraucher) {
-        std::vector<char> stueck(Lesestueck);
+        // Not zeroed: a short file touches only the pages its bytes fill.
+        const auto stueck = std::make_unique_for_overwrite<char[]>(Lesestueck);
         std::size_t gelesen = 0;
         while (true) {
             DWORD n = 0;
-            if (!::ReadFile(handle, stueck.data(), static_cast<DWORD>(stueck.size()), &n,
-                            nullptr)) {
+            if (!::ReadFile(handle, stueck.get(), static_cast<DWORD>(Lesestueck), &n, nullptr)) {
                 if (pipe && ::GetLastError() == ERROR_BROKEN_PIPE) return TLesen::Ok;
                 return TLesen::Fehler;
             }
             if (n == 0) return TLesen::Ok;
             gelesen += n;
             if (gelesen > GroessteDatei) return TLesen::Fehler;
-            verbraucher(std::span<char>(stueck.data(), n));
+            verbraucher(std::span<char>(stueck.get(), n));
         }
     }
 

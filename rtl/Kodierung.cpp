@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "Bytesuche.h"
+
 namespace rtl {
 
 namespace {
@@ -53,9 +55,15 @@ std::size_t Utf8Laenge(unsigned char b0) {
 }
 
 // The position of the first byte from i on that is not ASCII, or n. Names are mostly ASCII,
-// so it is skipped eight bytes at a time.
+// so it is skipped sixteen bytes at a time, the rest of a piece eight at a time.
 inline std::size_t AsciiUeberspringen(const unsigned char* p, std::size_t i, std::size_t n) {
-    while (i + 8 <= n) {
+    const char* const z = reinterpret_cast<const char*>(p);
+    while (i + 16 <= n) {
+        const std::uint32_t hoch = NichtAsciiMarken16(z + i);
+        if (hoch != 0) return i + static_cast<std::size_t>(std::countr_zero(hoch));
+        i += 16;
+    }
+    if (i + 8 <= n) {
         std::uint64_t block;
         std::memcpy(&block, p + i, sizeof block);
         const std::uint64_t hoch = block & 0x8080808080808080ull;
@@ -100,7 +108,15 @@ void TUtf8Pruefer::Weiter(std::string_view bytes) {
         FGueltig = Utf8Folge(FFolge, FOffen, codepunkt) == soll;
         FOffen = 0;
     }
+    const char* const z = bytes.data();
+    std::size_t lauf = 0;  // where the next look at whole blocks may begin
     while (FGueltig && i < n) {
+        if (i >= lauf) {
+            // Runs of ASCII and two-byte letters are judged in whole blocks; what follows
+            // them, up to a block's length, letter by letter.
+            i = Utf8ZweibyteLauf(z, i, n);
+            lauf = i + 64;
+        }
         i = AsciiUeberspringen(p, i, n);
         if (i == n) break;
         if (p[i] >= 0xC2 && p[i] <= 0xDF && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {

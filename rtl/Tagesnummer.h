@@ -17,10 +17,10 @@ inline constexpr std::int64_t Monatslaengen[13] = {0,  31, 28, 31, 30, 31, 30,
 // Gregorian rule.
 constexpr bool IstGueltigesDatum(std::int64_t jahr, std::int64_t monat, std::int64_t tag) {
     if (jahr < 1 || jahr > 9999 || monat < 1 || monat > 12 || tag < 1) return false;
-    // By table and arithmetic rather than by cases: in a long list, the month of one line
-    // tells nothing about the next.
-    const bool schaltjahr = (jahr % 4 == 0) & ((jahr % 100 != 0) | (jahr % 400 == 0));
-    return tag <= Monatslaengen[monat] + ((monat == 2) & schaltjahr);
+    // By table, whatever the month: in a long list, the month of one line tells nothing
+    // about the next. Only 29 February, beyond the table, needs the leap rule.
+    if (tag <= Monatslaengen[monat]) return true;
+    return monat == 2 && tag == 29 && jahr % 4 == 0 && (jahr % 100 != 0 || jahr % 400 == 0);
 }
 
 // The day number of a valid date (year 1 to 9999, month 1 to 12, day within the month by the

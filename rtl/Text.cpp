@@ -1,6 +1,5 @@
 #include "Text.h"
 
-#include <bit>
 #include <cstring>
 
 namespace rtl {
@@ -18,30 +17,6 @@ std::size_t LeerzeichenUeberspringen(std::string_view text, std::size_t i) {
     return i;
 }
 
-std::size_t ZeilenendeSuchen(std::string_view text, std::size_t i) {
-    const char* const p = text.data();
-    const std::size_t n = text.size();
-    for (; i + 8 <= n; i += 8) {
-        // Marks the bytes below 0x0E, the range of CR and LF; the lowest mark is exact, and
-        // any other is looked at byte by byte.
-        std::uint64_t block;
-        std::memcpy(&block, p + i, sizeof block);
-        std::uint64_t marken = (block - 0x0E0E0E0E0E0E0E0Eull) & ~block & 0x8080808080808080ull;
-        while (marken != 0) {
-            const std::size_t k =
-                i + static_cast<std::size_t>(std::endian::native == std::endian::little
-                                                 ? std::countr_zero(marken) / 8
-                                                 : std::countl_zero(marken) / 8);
-            if (p[k] == '\n' || p[k] == '\r') return k;
-            marken &= std::endian::native == std::endian::little
-                          ? marken - 1
-                          : ~(std::uint64_t{0x8000000000000000ull} >> std::countl_zero(marken));
-        }
-    }
-    while (i < n && p[i] != '\n' && p[i] != '\r') ++i;
-    return i;
-}
-
 std::size_t WortAnzahl(TextView text, char16_t trenner) {
     return WoerterTeilen(text, trenner, {});
 }
@@ -56,17 +31,19 @@ TextView Wort(std::size_t k, TextView text, char16_t trenner) {
 }
 
 void ZahlAnhaengen(Text& ziel, std::int64_t zahl, int mindestens) {
+    // Written from the back into a buffer, then appended in one piece.
     char16_t ziffern[24];
-    int laenge = 0;
+    char16_t* const ende = ziffern + 24;
+    char16_t* anfang = ende;
     // Work on the unsigned magnitude so that the smallest value has no overflow.
     std::uint64_t betrag = zahl < 0 ? 0 - static_cast<std::uint64_t>(zahl) : zahl;
     do {
-        ziffern[laenge++] = static_cast<char16_t>(u'0' + betrag % 10);
+        *--anfang = static_cast<char16_t>(u'0' + betrag % 10);
         betrag /= 10;
     } while (betrag != 0);
-    while (laenge < mindestens && laenge < 20) ziffern[laenge++] = u'0';
-    if (zahl < 0) ziel += u'-';
-    while (laenge > 0) ziel += ziffern[--laenge];
+    while (ende - anfang < mindestens && ende - anfang < 20) *--anfang = u'0';
+    if (zahl < 0) *--anfang = u'-';
+    ziel.append(anfang, static_cast<std::size_t>(ende - anfang));
 }
 
 Text Formatieren(TextView muster, std::initializer_list<TFormatwert> argumente) {

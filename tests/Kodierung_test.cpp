@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using rtl::Text;
@@ -40,6 +42,43 @@ TEST(Utf8, GueltigkeitNachDenRegelnDesStandards) {
     };
     for (const auto& fall : faelle) {
         EXPECT_EQ(rtl::IstGueltigesUtf8(fall.Bytes), fall.Gueltig) << fall.Bytes;
+    }
+}
+
+// Sound text of `laenge` bytes: ASCII with a two-byte letter now and then, as in names.
+std::string Fuellung(std::size_t laenge) {
+    std::string text;
+    while (text.size() < laenge) text += "abcdefg\xC3\x9F";
+    text.resize(laenge);
+    if (laenge > 0 && text.back() == '\xC3') text.back() = 'x';
+    return text;
+}
+
+// ASCII and two-byte letters are judged in blocks: a faulty or cut-off sequence is found
+// wherever it stands in, between or after blocks, and a sound one never stops the check.
+TEST(Utf8, JedeStelleImBlock) {
+    const struct {
+        std::string_view Einsatz;
+        bool Gueltig;
+    } faelle[] = {
+        {"\xFF", false},
+        {"\xBC", false},          // a continuation byte without a first byte
+        {"\xC3\xC3", false},      // a first byte without a continuation byte
+        {"\xC3", false},          // cut off where the text ends
+        {"\xC3\xBC", true},       // ü
+        {"\xE2\x82\xAC", true},   // €, three bytes
+        {"\xED\xA0\x80", false},  // a surrogate, three bytes
+    };
+    for (std::size_t stelle = 0; stelle < 140; ++stelle) {
+        for (const std::size_t danach : {0, 1, 2, 60, 64, 130}) {
+            for (const auto& fall : faelle) {
+                if (fall.Einsatz == "\xC3" && danach > 0) continue;
+                const std::string probe =
+                    Fuellung(stelle) + std::string(fall.Einsatz) + Fuellung(danach);
+                EXPECT_EQ(rtl::IstGueltigesUtf8(probe), fall.Gueltig)
+                    << stelle << " " << danach << " " << fall.Einsatz;
+            }
+        }
     }
 }
 

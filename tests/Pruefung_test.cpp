@@ -107,4 +107,70 @@ TEST(Heute, NaechsterGeburtstagNachDenDatumsregeln) {
     }
 }
 
+
+// The shortcut against the full check: a line it decides gets the same day as EintragPruefen,
+// in bytes and in UTF-16 alike.
+void WieDieVollePruefung(const std::string& zeile, const app::THeute& heute) {
+    const std::string_view bytes(zeile);
+    const rtl::Tagesnummer schnell = app::EintragSchnellPruefen(bytes, heute);
+    if (schnell != app::Unentschieden) {
+        ASSERT_EQ(schnell, app::EintragPruefen(bytes, heute)) << zeile;
+    }
+    const Text text(zeile.begin(), zeile.end());  // one unit per byte, as narrowed UTF-16 is
+    const rtl::Tagesnummer schnellText = app::EintragSchnellPruefen(TextView(text), heute);
+    if (schnellText != app::Unentschieden) {
+        ASSERT_EQ(schnellText, app::EintragPruefen(TextView(text), heute)) << zeile;
+    }
+    // What the report shows: the same parts as the entry rule gives.
+    const std::optional<app::TGeburtstag> eintrag = app::EintragAuswerten(text, heute);
+    const std::optional<liste::TEintragsteile<char16_t>> teile = liste::EintragLesen(text);
+    ASSERT_EQ(eintrag.has_value(), teile.has_value()) << zeile;
+    if (eintrag) {
+        ASSERT_EQ(eintrag->Name, teile->Name) << zeile;
+        ASSERT_EQ(eintrag->Geburtsjahr, teile->Jahr) << zeile;
+        ASSERT_EQ(eintrag->Geburtsdatum, *rtl::TagesnummerAus(teile->Jahr, teile->Monat, teile->Tag));
+        ASSERT_EQ(eintrag->Tag, app::EintragPruefen(TextView(text), heute)) << zeile;
+    }
+}
+
+// The fixed form TT.MM.JJJJ is decided from the line's end, whatever the name's length (also
+// around the 16 bytes compared at a time); and every line one character away from it, by
+// a character changed, left out or put in anywhere, is still judged as the full check does.
+TEST(EintragSchnellPruefen, FesteFormVonHinten) {
+    const app::THeute heute(Mittwoch, 6);
+    const std::string einsaetze = "|. 09\tx/:\xC3\xFF";
+    for (const std::string& name : {std::string("A"), std::string("M\xC3\xBCller-Schmidt, Anna"),
+                                    std::string(15, 'n'), std::string(16, 'n'),
+                                    std::string(17, 'n'), std::string(31, 'n'),
+                                    std::string(33, 'n'), std::string(40, 'n')}) {
+        for (const char* datum : {"02.04.1980", "29.02.2000", "29.02.1900", "31.04.1980",
+                                  "00.04.1980", "02.13.1980", "02.04.0000", "31.12.9999"}) {
+            for (const char* trenner : {" | ", "|", " \t|  "}) {
+                for (const char* schluss : {"", " ", "\t "}) {
+                    const std::string zeile = name + trenner + datum + schluss;
+                    EXPECT_NE(app::EintragSchnellPruefen(std::string_view(zeile), heute),
+                              app::Unentschieden)
+                        << zeile;
+                    WieDieVollePruefung(zeile, heute);
+                    for (std::size_t k = 0; k <= zeile.size(); ++k) {
+                        if (k < zeile.size()) {
+                            WieDieVollePruefung(zeile.substr(0, k) + zeile.substr(k + 1), heute);
+                        }
+                        for (const char c : einsaetze) {
+                            std::string anders = zeile;
+                            anders.insert(k, 1, c);
+                            WieDieVollePruefung(anders, heute);
+                            if (k < zeile.size()) {
+                                anders = zeile;
+                                anders[k] = c;
+                                WieDieVollePruefung(anders, heute);
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -24,7 +24,8 @@ TEST(Liste, BehaeltZeilenMitIhrenEinheiten) {
     utf16.Anhaengen({"z", einheiten + 2});
     const char16_t* const erste = utf16.Zeile(0).Einheiten;
     const char16_t* const zweite = utf16.Zeile(1).Einheiten;
-    ASSERT_TRUE(erste != nullptr && zweite != nullptr);
+    ASSERT_NE(erste, nullptr);
+    ASSERT_NE(zweite, nullptr);
     EXPECT_EQ(std::u16string_view(erste, 2), u"xy");
     EXPECT_EQ(std::u16string_view(zweite, 1), u"z");
 }

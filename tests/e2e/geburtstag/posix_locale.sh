@@ -20,6 +20,26 @@ for locale in C C.UTF-8 de_DE.UTF-8 de_AT.UTF-8; do
 done
 bericht Sun Mon Jän Thu Mar Fri Dec | fall "Namen unter en_US.UTF-8" 0 --datum 2025-12-28 --locale en_US.UTF-8 -- d.txt 99
 
+# Categories of their own: the names follow LC_TIME, not LANG. But when any category names a
+# locale that is not installed, the environment's locale is not taken at all, as
+# setlocale(LC_ALL, "") leaves it: C, with the German names.
+mischung() {  # name expected-weekday-of-today variables...
+    local name=$1 erwartet=$2
+    shift 2
+    (cd "$E2E_ORDNER" && env -u LC_ALL -u LC_CTYPE -u LC_TIME -u LC_PAPER "$@" \
+        LD_PRELOAD="$E2E_LIBFAKETIME" FAKETIME='@2025-12-28 12:00:00' "$GEBURTSTAG" d.txt 99 \
+        2>/dev/null </dev/null | grep '^Geburtstage' | tr -d '\r') >"$E2E_ORDNER/.mischung"
+    if [ "$(cat "$E2E_ORDNER/.mischung")" = "Geburtstage (*=Heute: $erwartet):" ]; then
+        echo ok >>"$E2E_ORDNER/.bestanden"
+    else
+        echo "FAILED: $name: $(cat "$E2E_ORDNER/.mischung")"
+        echo x >>"$E2E_ORDNER/.fehlgeschlagen"
+    fi
+}
+mischung "LC_TIME neben LANG" "Sun, 28. Dec. 2025" LANG=de_DE.UTF-8 LC_TIME=en_US.UTF-8
+mischung "eine Kategorie ohne Locale" "So, 28. Dez. 2025" \
+    LANG=de_DE.UTF-8 LC_TIME=en_US.UTF-8 LC_PAPER=xx_XX.UTF-8
+
 # Today is the local date, wherever the clock stands in UTC: far east late in the UTC day it is
 # already tomorrow, far west early in it still yesterday.
 datei heute.txt 'Anna | 03.04.1980\n'

@@ -1,0 +1,223 @@
+// Searches in bytes many at a time: marks of whole blocks, one bit a byte, from which a
+// caller takes positions with a count of zeros instead of testing byte by byte.
+//
+// On x86-64 (GCC, Clang, MinGW and MSVC alike) the blocks are compared with SSE2, which
+// every such processor has; elsewhere the same marks come from a plain loop, so that every
+// build gives the same results.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define GEBURTSTAG_SSE2 1
+#endif
+
+namespace rtl {
+
+// A bit for each of the 16 bytes at p (bit k for p[k]) whose top bit is set: the bytes
+// that are not ASCII.
+inline std::uint32_t NichtAsciiMarken16(const char* p) {
+#ifdef GEBURTSTAG_SSE2
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(block));
+#else
+    std::uint32_t marken = 0;
+    for (int k = 0; k < 16; ++k) {
+        marken |= std::uint32_t{static_cast<unsigned char>(p[k]) >= 0x80} << k;
+    }
+    return marken;
+#endif
+}
+
+// The end of the run from i on of whole blocks of 64 bytes that hold nothing but ASCII and
+// well-formed two-byte sequences (first byte 0xC2 to 0xDF, then one of 0x80 to 0xBF): the
+// characters of most European names. i must be where a character begins, and so is the end
+// of the run; a block with any other byte ends it, and is left to a closer look.
+inline std::size_t Utf8ZweibyteLauf(const char* p, std::size_t i, std::size_t n) {
+#ifdef GEBURTSTAG_SSE2
+    // Compared as signed bytes: 0x80 to 0xBF are -128 to -65, 0xC2 to 0xDF are -62 to -33.
+    const __m128i null = _mm_setzero_si128();
+    __m128i vorher = null;  // the first bytes of two-byte sequences in the last block passed
+    while (i + 64 <= n) {
+        __m128i fehler = null;
+        __m128i zuletzt = vorher;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 16 * k));
+            const __m128i folge = _mm_cmplt_epi8(block, _mm_set1_epi8(-64));
+            const __m128i erstes = _mm_and_si128(_mm_cmpgt_epi8(block, _mm_set1_epi8(-63)),
+                                                 _mm_cmplt_epi8(block, _mm_set1_epi8(-32)));
+            // Every continuation byte must follow a first byte and every first byte be
+            // followed by one; no other byte above 0x7F may occur.
+            const __m128i davor = _mm_or_si128(_mm_slli_si128(erstes, 1), _mm_srli_si128(zuletzt, 15));
+            const __m128i andere =
+                _mm_andnot_si128(_mm_or_si128(erstes, folge), _mm_cmplt_epi8(block, null));
+            fehler = _mm_or_si128(fehler, _mm_or_si128(_mm_xor_si128(folge, davor), andere));
+            zuletzt = erstes;
+        }
+        if (_mm_movemask_epi8(fehler) != 0) break;
+        vorher = zuletzt;
+        i += 64;
+    }
+    // A run that ends inside a letter ends at its first byte.
+    return i - static_cast<std::size_t>((_mm_movemask_epi8(vorher) >> 15) & 1);
+#else
+    (void)p;
+    (void)n;
+    return i;
+#endif
+}
+
+// Whether byte c occurs among the first `laenge` bytes of text; 16 bytes are compared at a
+// time where they lie within text.
+inline bool KommtVor(char c, std::string_view text, std::size_t laenge) {
+    std::size_t k = 0;
+#ifdef GEBURTSTAG_SSE2
+    const __m128i zeichen = _mm_set1_epi8(c);
+    auto marken = [&](std::size_t ab) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + ab));
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, zeichen)));
+    };
+    if (laenge <= 32 && text.size() >= 16) {
+        // The length of a name: the first 16 bytes and the last 16 before `laenge`, which
+        // overlap, or the first 16 bytes twice. Chosen without a jump, as the length of one
+        // name tells nothing about the next.
+        const std::size_t hinten = laenge > 16 ? laenge - 16 : 0;
+        const std::uint32_t gueltig = laenge < 16 ? (std::uint32_t{1} << laenge) - 1 : 0xFFFF;
+        return ((marken(0) | marken(hinten)) & gueltig) != 0;
+    }
+    for (; k < laenge && k + 16 <= text.size(); k += 16) {
+        std::uint32_t treffer = marken(k);
+        if (laenge - k < 16) treffer &= (std::uint32_t{1} << (laenge - k)) - 1;
+        if (treffer != 0) return true;
+    }
+#endif
+    return k < laenge && text.substr(k, laenge - k).find(c) != std::string_view::npos;
+}
+
+// A bit for each of the 64 bytes at p (bit k for p[k]) that is a CR or an LF.
+inline std::uint64_t ZeilenendeMarken64(const char* p) {
+#ifdef GEBURTSTAG_SSE2
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    std::uint64_t marken = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+        const __m128i treffer =
+            _mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr));
+        marken |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(treffer)))
+                  << (16 * k);
+    }
+    return marken;
+#else
+    std::uint64_t marken = 0;
+    for (int k = 0; k < 64; ++k) {
+        marken |= std::uint64_t{p[k] == '\n' || p[k] == '\r'} << k;
+    }
+    return marken;
+#endif
+}
+
+#ifdef GEBURTSTAG_SSE2
+// The smaller of each of eight units and 0xFF: the unit where nothing is left of it after
+// taking 0xFF away with saturation, else 0xFF.
+inline __m128i HoechstensFF(__m128i einheiten) {
+    const __m128i grenze = _mm_set1_epi16(0xFF);
+    const __m128i klein =
+        _mm_cmpeq_epi16(_mm_subs_epu16(einheiten, grenze), _mm_setzero_si128());
+    return _mm_or_si128(_mm_and_si128(klein, einheiten), _mm_andnot_si128(klein, grenze));
+}
+#endif
+
+// Narrows UTF-16 units to bytes: a unit below 0x100 to the byte of the same value, every
+// other unit to 0xFF.
+inline void Utf16Schmaelern(const char16_t* ein, std::size_t anzahl, char* aus) {
+    std::size_t k = 0;
+#ifdef GEBURTSTAG_SSE2
+    for (; k + 16 <= anzahl; k += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ein + k));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ein + k + 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(aus + k),
+                         _mm_packus_epi16(HoechstensFF(a), HoechstensFF(b)));
+    }
+#endif
+    for (; k < anzahl; ++k) aus[k] = static_cast<char>(ein[k] < 0x100 ? ein[k] : 0xFF);
+}
+
+// The UTF-16 units of `anzahl` pairs of bytes (big-endian when `gross`, else little-endian)
+// into `einheiten`, and the same units narrowed as Utf16Schmaelern does into `schmal`: one
+// pass over the bytes for both.
+inline void Utf16Lesen(const char* bytes, std::size_t anzahl, bool gross, char16_t* einheiten,
+                       char* schmal) {
+    std::size_t k = 0;
+#ifdef GEBURTSTAG_SSE2
+    auto laden = [&](std::size_t ab) {
+        const __m128i paare = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 2 * ab));
+        // Big-endian pairs have their bytes swapped within each unit.
+        return gross ? _mm_or_si128(_mm_slli_epi16(paare, 8), _mm_srli_epi16(paare, 8)) : paare;
+    };
+    for (; k + 16 <= anzahl; k += 16) {
+        const __m128i a = laden(k);
+        const __m128i b = laden(k + 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(einheiten + k), a);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(einheiten + k + 8), b);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(schmal + k),
+                         _mm_packus_epi16(HoechstensFF(a), HoechstensFF(b)));
+    }
+#endif
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes);
+    const int hoch = gross ? 0 : 1;
+    for (; k < anzahl; ++k) {
+        const auto einheit = static_cast<char16_t>((p[2 * k + hoch] << 8) | p[2 * k + 1 - hoch]);
+        einheiten[k] = einheit;
+        schmal[k] = static_cast<char>(einheit < 0x100 ? einheit : 0xFF);
+    }
+}
+
+// The line ends (CR and LF) of a stretch of bytes, found in the order of the stretch: each
+// block of 64 bytes is searched once, in whole, and each end is then taken from its marks.
+// Lines of a list are short, so this costs far less than a search that starts anew at
+// every line.
+class TZeilenenden {
+  public:
+    explicit TZeilenenden(std::string_view text) : FText(text.data()), FLaenge(text.size()) {}
+
+    // The position of the first CR or LF at or after `ab`, or the length of the stretch when
+    // there is none. `ab` may jump ahead from one call to the next, but not go back.
+    std::size_t Ab(std::size_t ab) {
+        if (ab >= FLaenge) return FLaenge;
+        const std::size_t block = ab & ~std::size_t{63};
+        if (block != FBlock) Laden(block);
+        std::uint64_t marken = FMarken & (~std::uint64_t{0} << (ab - block));
+        while (marken == 0) {
+            if (FBlock + 64 >= FLaenge) return FLaenge;
+            Laden(FBlock + 64);
+            marken = FMarken;
+        }
+        return FBlock + static_cast<std::size_t>(std::countr_zero(marken));
+    }
+
+  private:
+    void Laden(std::size_t block) {
+        FBlock = block;
+        if (block + 64 <= FLaenge) {
+            FMarken = ZeilenendeMarken64(FText + block);
+            return;
+        }
+        // The last, short block: searched in a copy, so that nothing beyond the end is read.
+        char rest[64] = {};
+        std::memcpy(rest, FText + block, FLaenge - block);
+        FMarken = ZeilenendeMarken64(rest);
+    }
+
+    const char* FText;
+    std::size_t FLaenge;
+    std::size_t FBlock = SIZE_MAX;  // the block whose marks FMarken holds
+    std::uint64_t FMarken = 0;
+};
+
+}  // namespace rtl

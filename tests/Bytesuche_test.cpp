@@ -1,0 +1,144 @@
+#include "rtl/Bytesuche.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The plain search that the marks and TZeilenenden must agree with.
+std::size_t ZeilenendeEinfach(std::string_view text, std::size_t ab) {
+    while (ab < text.size() && text[ab] != '\n' && text[ab] != '\r') ++ab;
+    return ab;
+}
+
+// Bytes of every value, with CR and LF as often as `dichte` in 256 asks.
+std::string Zufallsbytes(std::mt19937& zufall, std::size_t laenge, unsigned dichte) {
+    std::string text(laenge, '\0');
+    for (char& c : text) {
+        const unsigned wurf = zufall() % 256;
+        c = wurf < dichte ? (wurf % 2 ? '\r' : '\n') : static_cast<char>(zufall() % 256);
+    }
+    return text;
+}
+
+TEST(Bytesuche, MarkenStimmenMitJedemByteUeberein) {
+    std::mt19937 zufall(7);
+    for (int runde = 0; runde < 2000; ++runde) {
+        const std::string block = Zufallsbytes(zufall, 64, 40);
+        const std::uint64_t enden = rtl::ZeilenendeMarken64(block.data());
+        const std::uint32_t hoch = rtl::NichtAsciiMarken16(block.data() + runde % 48);
+        for (std::size_t k = 0; k < 64; ++k) {
+            ASSERT_EQ((enden >> k) & 1, block[k] == '\n' || block[k] == '\r') << k;
+        }
+        for (std::size_t k = 0; k < 16; ++k) {
+            ASSERT_EQ((hoch >> k) & 1, static_cast<unsigned char>(block[runde % 48 + k]) >= 0x80)
+                << k;
+        }
+    }
+}
+
+TEST(Bytesuche, Utf16SchmaelernWieEinheitFuerEinheit) {
+    std::mt19937 zufall(5);
+    for (int runde = 0; runde < 500; ++runde) {
+        // Every length up to a few blocks, units from the whole range and around 0xFF.
+        std::u16string einheiten(static_cast<std::size_t>(runde % 70), u'\0');
+        for (char16_t& e : einheiten) {
+            e = static_cast<char16_t>(zufall() % 2 ? zufall() % 0x10000 : 0xF0 + zufall() % 32);
+        }
+        std::string schmal(einheiten.size(), '?');
+        rtl::Utf16Schmaelern(einheiten.data(), einheiten.size(), schmal.data());
+        for (std::size_t k = 0; k < einheiten.size(); ++k) {
+            ASSERT_EQ(static_cast<unsigned char>(schmal[k]), std::min<unsigned>(einheiten[k], 0xFF))
+                << std::hex << unsigned{einheiten[k]};
+        }
+    }
+}
+
+TEST(Bytesuche, Utf16LesenInBeidenBytefolgen) {
+    std::mt19937 zufall(9);
+    for (int runde = 0; runde < 400; ++runde) {
+        const std::size_t anzahl = static_cast<std::size_t>(runde % 70);
+        std::string bytes(2 * anzahl, '\0');
+        for (char& b : bytes) b = static_cast<char>(zufall() % 3 ? zufall() % 256 : 0);
+        for (const bool gross : {false, true}) {
+            std::u16string einheiten(anzahl, u'?');
+            std::string schmal(anzahl, '?');
+            rtl::Utf16Lesen(bytes.data(), anzahl, gross, einheiten.data(), schmal.data());
+            for (std::size_t k = 0; k < anzahl; ++k) {
+                const unsigned erstes = static_cast<unsigned char>(bytes[2 * k]);
+                const unsigned zweites = static_cast<unsigned char>(bytes[2 * k + 1]);
+                const unsigned erwartet = gross ? erstes << 8 | zweites : zweites << 8 | erstes;
+                ASSERT_EQ(unsigned{einheiten[k]}, erwartet) << gross << " " << k;
+                ASSERT_EQ(static_cast<unsigned char>(schmal[k]), std::min(erwartet, 0xFFu));
+            }
+        }
+    }
+}
+
+TEST(Bytesuche, KommtVorNurInDenErstenBytes) {
+    std::mt19937 zufall(3);
+    for (int runde = 0; runde < 3000; ++runde) {
+        std::string text(zufall() % 80, 'a');
+        for (int k = 0; k < 2 && !text.empty(); ++k) text[zufall() % text.size()] = '|';
+        const std::size_t laenge = text.empty() ? 0 : zufall() % (text.size() + 1);
+        ASSERT_EQ(rtl::KommtVor('|', text, laenge),
+                  text.substr(0, laenge).find('|') != std::string::npos)
+            << text << " " << laenge;
+    }
+}
+
+struct TEndenFall {
+    std::string Text;
+    std::vector<std::size_t> Enden;  // each found from just behind the one before
+};
+
+class Zeilenenden : public testing::TestWithParam<TEndenFall> {};
+
+TEST_P(Zeilenenden, FindetJedesEndeDerReiheNach) {
+    const TEndenFall& fall = GetParam();
+    rtl::TZeilenenden enden(fall.Text);
+    std::vector<std::size_t> gefunden;
+    for (std::size_t ab = 0;;) {
+        const std::size_t ende = enden.Ab(ab);
+        gefunden.push_back(ende);
+        if (ende == fall.Text.size()) break;
+        ab = ende + 1;
+    }
+    EXPECT_EQ(gefunden, fall.Enden);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Zeilenenden,
+    testing::Values(TEndenFall{"", {0}}, TEndenFall{"ohne Ende", {9}},
+                    TEndenFall{"\r\n\n\r", {0, 1, 2, 3, 4}},
+                    // An end as the last byte of a block, as the first of the next, in the
+                    // short last block, and blocks with none at all between.
+                    TEndenFall{std::string(63, 'a') + "\n" + std::string(70, 'b') + "\r",
+                               {63, 134, 135}},
+                    TEndenFall{std::string(64, 'a') + "\r\n" + std::string(200, 'b'),
+                               {64, 65, 266}},
+                    TEndenFall{std::string(300, 'x') + "\n", {300, 301}}));
+
+TEST(Zeilenenden, GleichtDerEinfachenSucheAuchBeiSpruengen) {
+    std::mt19937 zufall(11);
+    for (int runde = 0; runde < 3000; ++runde) {
+        const std::string text =
+            Zufallsbytes(zufall, zufall() % 300, runde % 3 == 0 ? 2 : 24);
+        rtl::TZeilenenden enden(text);
+        std::size_t ab = 0;
+        while (true) {
+            const std::size_t ende = enden.Ab(ab);
+            ASSERT_EQ(ende, ZeilenendeEinfach(text, ab)) << "Runde " << runde << ", ab " << ab;
+            if (ende == text.size()) break;
+            // Mostly just behind the end, sometimes far ahead, past blocks, as a caller
+            // that skips blank lines does.
+            ab = std::min(text.size(), ende + 1 + (zufall() % 5 == 0 ? zufall() % 150 : 0));
+        }
+    }
+}
+
+}  // namespace
