@@ -172,11 +172,13 @@ TEST_F(PlattformPosix, Argumente) {
 TEST_F(PlattformPosix, ArgumenteGetrimmt) {
     Schreiben("a.txt", "");
     Schreiben("M\xFCller.txt", "");
+    // Built with append: g++ 12 at -O3 warns falsely about " " + std::string.
     const std::string datei = (ordner / "a.txt").string();
+    const std::string vorn = std::string(" ").append(datei);
+    const std::string fehlt = std::string(" ").append((ordner / "fehlt.txt").string());
     const std::string altesNamen = (ordner / "M\xFCller.txt").string();
-    const auto plattform =
-        Erzeugen({" --help", "-h\t", " " + datei, datei + "\r\n",
-                  " " + (ordner / "fehlt.txt").string(), altesNamen + " ", " /x"});
+    const auto plattform = Erzeugen({" --help", "-h\t", vorn, datei + "\r\n", fehlt,
+                                     altesNamen + " ", " /x"});
     const std::vector<plattform::TArgument> argumente = plattform->Argumente();
     ASSERT_EQ(argumente.size(), 7u);
     EXPECT_EQ(argumente[0].Text, u"/?");
