@@ -160,8 +160,13 @@ done
 anzahl=$((2 + ${#stufen[@]} + ${#danach[@]}))
 echo "Tests: $anzahl Suiten, bis zu $kerne nebeneinander; Logs in $logs/"
 
-# Everything needs the packages, the locales and the debug build first.
-vorbereitung() { bash skripte/einrichten.sh test && cmake --preset debug && cmake --build --preset debug -j "$kerne"; }
+# Everything needs the packages, the locales and the debug build first. The first ctest after
+# a build lists the tests of each GoogleTest program and writes them down; done here once, as
+# two ctest runs that start together would both write the same files.
+vorbereitung() {
+  bash skripte/einrichten.sh test && cmake --preset debug &&
+    cmake --build --preset debug -j "$kerne" && ctest --preset debug -N
+}
 if ! vorbereitung </dev/null >"$logs/vorbereitung.log" 2>&1; then
   echo "Einrichten und Bauen (debug): FEHLER ($(dauer $((SECONDS - beginn))))"
   befund "$logs/vorbereitung.log"
