@@ -1,6 +1,8 @@
 #include "Bericht.h"
 
 #include "lib/WkReplace.h"
+#include "liste/Datumsregeln.h"
+#include "liste/Meldung.h"
 
 namespace app {
 
@@ -21,14 +23,10 @@ rtl::Text JahreText(std::int64_t jahre) {
     return text;
 }
 
-rtl::Text FehlerhafterEintrag(rtl::TextView zeile) {
-    return rtl::Formatieren(u"Fehlerhafter Eintrag: \"%s\"", {zeile});
-}
-
 void FehlerhaftenEintragMelden(rtl::TextView zeile, wk::TKonsole& konsole,
                                plattform::TPlattform& plattform) {
     plattform.Signalton();
-    konsole.SchreibeZeile(FehlerhafterEintrag(zeile));
+    konsole.SchreibeZeile(liste::FehlerhafterEintrag(zeile));
 }
 
 void BerichtskopfSchreiben(const TBerichtsangaben& angaben, wk::TKonsole& konsole) {
@@ -41,12 +39,11 @@ void BerichtskopfSchreiben(const TBerichtsangaben& angaben, wk::TKonsole& konsol
 
 void BerichtszeileSchreiben(const TGeburtstag& eintrag, int laufnummer, const THeute& heute,
                             const rtl::TDatumsnamen& namen, wk::TKonsole& konsole) {
-    const int jahr = static_cast<int>(rtl::DatumAus(eintrag.Tag).year());
     konsole.SchreibeZeile(rtl::Formatieren(
-        u"%s%d. %s: %s (%s %s)",
-        {HeuteMarke(eintrag.Tag == heute.GetTag()), laufnummer, eintrag.Name,
-         wk::DatumText(eintrag.Geburtsdatum, namen), TageText(eintrag.Tag - heute.GetTag()),
-         JahreText(static_cast<std::int64_t>(jahr) - eintrag.Geburtsjahr)}));
+        u"%s%d. %s: %s (%s %s)", {HeuteMarke(eintrag.Tag == heute.GetTag()), laufnummer,
+                                  eintrag.Name, wk::DatumText(eintrag.Geburtsdatum, namen),
+                                  TageText(liste::TageBis(heute.GetTag(), eintrag.Tag)),
+                                  JahreText(liste::AlterAm(eintrag.Tag, eintrag.Geburtsjahr))}));
 }
 
 void BerichtsendeSchreiben(int laufnummer, wk::TKonsole& konsole) {

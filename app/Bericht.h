@@ -1,9 +1,9 @@
-// The report of the birthdays in the preview window, and the message for a faulty entry.
+// The report of the birthdays in the preview window, and the faulty entry as the run shows it.
 #pragma once
 
 #include <cstdint>
 
-#include "Eintrag.h"
+#include "Pruefung.h"
 #include "lib/WkKonsole.h"
 #include "plattform/Plattform.h"
 #include "rtl/Datumsnamen.h"
@@ -29,10 +29,7 @@ rtl::Text TageText(std::int64_t tage);
 // "1 Jahr", "%d Jahre".
 rtl::Text JahreText(std::int64_t jahre);
 
-// The message for a faulty entry: "Fehlerhafter Eintrag: "…"" with the line as it stands.
-rtl::Text FehlerhafterEintrag(rtl::TextView zeile);
-
-// Sounds the alert and prints the line as the faulty entry.
+// Sounds the alert and prints the line as the faulty entry (liste/Meldung.h).
 void FehlerhaftenEintragMelden(rtl::TextView zeile, wk::TKonsole& konsole,
                                plattform::TPlattform& plattform);
 

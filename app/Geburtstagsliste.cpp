@@ -1,9 +1,8 @@
 #include "Geburtstagsliste.h"
 
-#include "Eintrag.h"
-#include "rtl/Liste.h"
-#include "rtl/Textquelle.h"
-#include "rtl/Zeilenleser.h"
+#include "Pruefung.h"
+#include "liste/Liste.h"
+#include "liste/Listenleser.h"
 
 namespace app {
 
@@ -16,7 +15,7 @@ class TPruefung {
     explicit TPruefung(const THeute& heute) : FHeute(heute) {}
 
     // False at the first faulty line, which is kept.
-    bool Zeile(const rtl::TAusschnitt& zeile) {
+    bool Zeile(const liste::TAusschnitt& zeile) {
         rtl::Tagesnummer tag = EintragSchnellPruefen(zeile.Bytes, FHeute);
         if (tag == Unentschieden) {
             if (rtl::IstLeer(zeile.Bytes)) return true;
@@ -31,13 +30,13 @@ class TPruefung {
     }
 
     bool Fehlerhaft() const { return FFehlerzeile.Count() > 0; }
-    rtl::TAusschnitt GetFehlerzeile() const { return FFehlerzeile.Zeile(0); }
-    const rtl::TListe& GetTreffer() const { return FTreffer; }
+    liste::TAusschnitt GetFehlerzeile() const { return FFehlerzeile.Zeile(0); }
+    const liste::TListe& GetTreffer() const { return FTreffer; }
 
   private:
     const THeute& FHeute;
-    rtl::TListe FFehlerzeile;
-    rtl::TListe FTreffer;
+    liste::TListe FFehlerzeile;
+    liste::TListe FTreffer;
 };
 
 }  // namespace
@@ -47,33 +46,29 @@ TLauf ListeAbarbeiten(plattform::TPlattform& plattform, const TBerichtsangaben& 
     const THeute heute(angaben.Heute, angaben.Vorschautage);
 
     // Reading, decoding, lines and the check, piece by piece.
-    rtl::TTextquelle quelle(plattform.Ansi());
-    rtl::TZeilenleser zeilen;
+    liste::TListenleser leser(plattform.Ansi());
     TPruefung pruefung(heute);
-    auto zeile = [&pruefung](const rtl::TAusschnitt& z) { return pruefung.Zeile(z); };
-    auto text = [&](const rtl::TAusschnitt& stueck) { return zeilen.Weiter(stueck, zeile); };
+    auto zeile = [&pruefung](const liste::TAusschnitt& z) { return pruefung.Zeile(z); };
     if (plattform.DateiLesen(angaben.Indatei, [&](std::span<char> stueck) {
-            quelle.Weiter(stueck, text);
+            leser.Weiter(stueck, zeile);
         }) != plattform::TLesen::Ok) {
         return TLauf::Ladefehler;
     }
-    quelle.Ende(text);
-    zeilen.Ende(zeile);
-    if (!quelle.GetArt()) return TLauf::Ladefehler;
+    if (!leser.Ende(zeile)) return TLauf::Ladefehler;
 
     // The faulty entry, or the report.
     rtl::Text dekodiert;
     if (pruefung.Fehlerhaft()) {
-        quelle.Dekodieren(pruefung.GetFehlerzeile(), dekodiert);
+        leser.Dekodieren(pruefung.GetFehlerzeile(), dekodiert);
         FehlerhaftenEintragMelden(dekodiert, konsole, plattform);
         return TLauf::Eintragsfehler;
     }
     BerichtskopfSchreiben(angaben, konsole);
-    const rtl::TListe& treffer = pruefung.GetTreffer();
+    const liste::TListe& treffer = pruefung.GetTreffer();
     int laufnummer = 0;
     for (std::size_t k = 0; k < treffer.Count(); ++k) {
         dekodiert.clear();
-        quelle.Dekodieren(treffer.Zeile(k), dekodiert);
+        leser.Dekodieren(treffer.Zeile(k), dekodiert);
         // Sound in its bytes, sound as text: the check and the text see the same ASCII.
         if (const std::optional<TGeburtstag> eintrag = EintragAuswerten(dekodiert, heute)) {
             BerichtszeileSchreiben(*eintrag, ++laufnummer, heute, angaben.Namen, konsole);

@@ -1,11 +1,11 @@
 // The birthday list: the run sequence from the file's bytes to the report, in one pass.
 //
-// The file is read in pieces (plattform/Plattform.h) and turned into text (rtl/Textquelle.h),
-// which the line reader splits into lines (rtl/Zeilenleser.h). Each line is checked
-// (Eintrag.h): blank lines are skipped, the first faulty line ends the run, and the lines
-// whose birthday falls into the preview window are kept (rtl/Liste.h). Only they are decoded,
-// for the report (Bericht.h), once the file has ended. So a list of millions of people takes
-// little more memory than one piece of the file.
+// The file is read in pieces (plattform/Plattform.h) and split into lines by the list
+// reader (liste/Listenleser.h). Each line is checked (Pruefung.h): blank lines are skipped,
+// the first faulty line ends the run, and the lines whose birthday falls into the preview
+// window are kept (liste/Liste.h). Only they are decoded, for the report (Bericht.h), once
+// the file has ended. So a list of millions of people takes little more memory than one
+// piece of the file.
 #pragma once
 
 #include "Bericht.h"

@@ -3,8 +3,10 @@
 #include <new>
 
 #include "Geburtstagsliste.h"
+#include "Version.h"
 #include "lib/WkParameter.h"
 #include "lib/WkReplace.h"
+#include "liste/Exitstatus.h"
 #include "rtl/Fehler.h"
 #include "rtl/Tagesnummer.h"
 #include "rtl/Zahl.h"
@@ -13,8 +15,6 @@ namespace app {
 
 namespace {
 
-constexpr rtl::TextView Version = u"V1.01";
-constexpr rtl::TextView Jahre = u"2025-2026";
 constexpr std::int32_t StandardVorschautage = 6;
 constexpr char16_t Schalterzeichen = u'/';
 constexpr rtl::TextView HilfeFrage = u"/?";
@@ -40,7 +40,7 @@ void TProgramm::Initialisieren() {
     FIndatei.clear();
     FVorschautage = 0;
     FKonsole.SchreibeZeile(u"");
-    FKonsole.ProgrammKopf(Jahre, Version);
+    FKonsole.ProgrammKopf(version::Jahre, version::VersionImKopf);
     FKonsole.SchreibeZeile(u"");
 }
 
@@ -129,15 +129,15 @@ int TProgramm::Hauptprogramm() {
         Initialisieren();
         switch (ParameterPruefen()) {
             case TAuswertung::Hilfe:
-                return ExitOk;
+                return liste::ExitOk;
             case TAuswertung::Aufruffehler:
-                return ExitAufruffehler;
+                return liste::ExitAufruffehler;
             case TAuswertung::IndateiFehlt:
-                return ExitFehler;
+                return liste::ExitFehler;
             case TAuswertung::Indatei:
                 break;
         }
-        return Ausfuehren() == TLauf::Bericht ? ExitOk : ExitFehler;
+        return Ausfuehren() == TLauf::Bericht ? liste::ExitOk : liste::ExitFehler;
     } catch (const rtl::EFehler& fehler) {
         FehlerzeileSchreiben(fehler.GetArt(), fehler.GetMeldung());
     } catch (const std::bad_alloc&) {
@@ -145,7 +145,7 @@ int TProgramm::Hauptprogramm() {
     } catch (const std::exception&) {
         FehlerzeileSchreiben(u"EFehler", u"Unerwarteter interner Fehler.");
     }
-    return ExitFehler;
+    return liste::ExitFehler;
 }
 
 int Starten(plattform::TPlattform& plattform) {
@@ -169,7 +169,7 @@ int Starten(plattform::TPlattform& plattform) {
         plattform.Leeren();
     } catch (const rtl::EFehler& fehler) {
         programm.FehlerzeileSchreiben(fehler.GetArt(), fehler.GetMeldung());
-        status = ExitFehler;
+        status = liste::ExitFehler;
     }
     return status;
 }

@@ -12,11 +12,6 @@
 
 namespace app {
 
-// Exit statuses.
-constexpr int ExitOk = 0;            // report or requested help printed
-constexpr int ExitFehler = 1;        // input file missing, unreadable or faulty; any failure
-constexpr int ExitAufruffehler = 2;  // unknown switch, no input file, too many arguments
-
 // What the evaluation of the command line found.
 enum class TAuswertung { Indatei, Hilfe, Aufruffehler, IndateiFehlt };
 
@@ -34,9 +29,6 @@ class TProgramm {
     TAuswertung ParameterPruefen();
     void HilfeAnzeigen(bool fehler);
     TLauf Ausfuehren();
-
-    const rtl::Text& GetIndatei() const { return FIndatei; }
-    std::int32_t GetVorschautage() const { return FVorschautage; }
 
     // The top-level handler's answer to a failure: the alert, an empty line and the failure's
     // kind and message, written out at once; a failure of the output itself is swallowed.

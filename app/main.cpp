@@ -1,5 +1,6 @@
 // geburtstag: shows who has a birthday today or in the next days.
 #include "Programm.h"
+#include "liste/Exitstatus.h"
 #include "plattform/Plattform.h"
 
 int main(int argc, char** argv) {
@@ -8,6 +9,6 @@ int main(int argc, char** argv) {
         return app::Starten(*plattform);
     } catch (...) {
         // Only reached when the platform cannot even be set up; there is nothing to print on.
-        return app::ExitFehler;
+        return liste::ExitFehler;
     }
 }

@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "Listen.h"
-#include "app/Eintrag.h"
 #include "app/Geburtstagsliste.h"
+#include "app/Pruefung.h"
+#include "liste/Listenleser.h"
 #include "rtl/Kodierung.h"
-#include "rtl/Liste.h"
-#include "rtl/Textquelle.h"
-#include "rtl/Zeilenleser.h"
 #include "tests/FakePlattform.h"
 
 namespace {
@@ -98,21 +96,18 @@ void BM_ZeilenendenSuchen(benchmark::State& state) {
 }
 BENCHMARK(BM_ZeilenendenSuchen);
 
-// Text source and line reader over the list in 64 KiB pieces, every line kept.
+// The list reader over the list in 64 KiB pieces, every line counted.
 void BM_Zeilenlesen(benchmark::State& state, bench::TVariante variante) {
     std::string liste = bench::Liste(Personen, variante);
     for (auto _ : state) {
-        rtl::TTextquelle quelle(rtl::Windows1252());
-        rtl::TZeilenleser leser;
+        liste::TListenleser leser(rtl::Windows1252());
         std::size_t zeilen = 0;
-        auto zeile = [&zeilen](const rtl::TAusschnitt&) { return ++zeilen, true; };
-        auto text = [&](const rtl::TAusschnitt& t) { return leser.Weiter(t, zeile); };
+        auto zeile = [&zeilen](const liste::TAusschnitt&) { return ++zeilen, true; };
         for (std::size_t i = 0; i < liste.size(); i += 65536) {
-            quelle.Weiter(
+            leser.Weiter(
                 std::span<char>(liste).subspan(i, std::min<std::size_t>(65536, liste.size() - i)),
-                text);
+                zeile);
         }
-        quelle.Ende(text);
         leser.Ende(zeile);
         benchmark::DoNotOptimize(zeilen);
     }

@@ -8,15 +8,16 @@
 #include "begleiter/import/Kontakt.h"
 #include "begleiter/import/Zielliste.h"
 #include "fuzz/Pruefen.h"
+#include "liste/Eintrag.h"
+#include "liste/Zeilen.h"
 #include "rtl/Tagesnummer.h"
-#include "rtl/Zeilen.h"
 
 namespace fuzz {
 
 // The lines of the bytes as the import decodes them; nothing when they are no text.
 inline std::vector<rtl::Text> Zeilen(std::string_view bytes) {
     std::vector<rtl::Text> zeilen;
-    const auto art = rtl::ZeilenLesen(bytes, rtl::Windows1252(), [&zeilen](rtl::TextView zeile) {
+    const auto art = liste::ZeilenLesen(bytes, rtl::Windows1252(), [&zeilen](rtl::TextView zeile) {
         zeilen.emplace_back(zeile);
         return true;
     });
@@ -42,13 +43,12 @@ inline void KontaktePruefen(const std::vector<kontakte::TKontakt>& kontakte, std
         if (d.Befund == kontakte::TBefund::OhneJahr) {
             Pruefen(rtl::IstGueltigesDatum(2000, d.Monat, d.Tag), "Tag und Monat gültig");
         }
-        const rtl::Text name = kontakte::NameBereinigen(kontakt.Name);
+        const rtl::Text name = liste::NameBereinigen(kontakt.Name);
         if (d.Befund != kontakte::TBefund::Ok || name.empty()) continue;
-        rtl::Text gelesen;
-        kontakte::TDatum zurueck;
-        Pruefen(kontakte::EintragLesen(kontakte::Eintragszeile(name, d), gelesen, zurueck) &&
-                    gelesen == name && zurueck.Tag == d.Tag && zurueck.Monat == d.Monat &&
-                    zurueck.Jahr == d.Jahr,
+        const rtl::Text zeile = liste::Eintragszeile(name, d.Tag, d.Monat, d.Jahr);
+        const auto zurueck = liste::EintragLesen(zeile);
+        Pruefen(zurueck && zurueck->Name == name && zurueck->Tag == d.Tag &&
+                    zurueck->Monat == d.Monat && zurueck->Jahr == d.Jahr,
                 "die Zeile liest sich als derselbe Name und dasselbe Datum");
         liste.Aufnehmen(name, d);
     }

@@ -14,7 +14,8 @@
 #include "app/Programm.h"
 #include "fuzz/Pruefen.h"
 #include "lib/WkParameter.h"
-#include "rtl/Textquelle.h"
+#include "liste/Exitstatus.h"
+#include "rtl/Kodierung.h"
 #include "rtl/Zahl.h"
 #include "tests/FakePlattform.h"
 
@@ -132,17 +133,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const TextView ausgabe = plattform.FProtokoll;
     fuzz::Pruefen(ausgabe.starts_with(fuzz::Kopf), "Ausgabe beginnt mit dem Kopf");
     switch (status) {
-        case app::ExitOk:
+        case liste::ExitOk:
             fuzz::Pruefen(plattform.FSignaltoene == 0, "kein Alarm bei Hilfe und Bericht");
             break;
-        case app::ExitFehler:
+        case liste::ExitFehler:
             fuzz::Pruefen(plattform.FSignaltoene == 1, "ein Alarm bei fehlender Datei");
             fuzz::Pruefen(ausgabe.ends_with(u" existiert nicht!\r\n") ||
                               ausgabe.ends_with(u" auf!\r\n") ||
                               ausgabe.find(u"\aFehlerhafter Eintrag: \"") != TextView::npos,
                           "Meldung einer fehlenden, unlesbaren oder fehlerhaften Datei");
             break;
-        case app::ExitAufruffehler:
+        case liste::ExitAufruffehler:
             fuzz::Pruefen(plattform.FSignaltoene == 1, "ein Alarm beim Aufruffehler");
             fuzz::Pruefen(ausgabe.ends_with(u"Es wurde keine Indatei angegeben!\r\n") ||
                               ausgabe.ends_with(u"\" existiert nicht!\r\n"),

@@ -8,6 +8,7 @@
 
 #include "app/Programm.h"
 #include "fuzz/Pruefen.h"
+#include "liste/Exitstatus.h"
 #include "tests/FakePlattform.h"
 
 namespace {
@@ -75,10 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     fuzz::Pruefen(stueckStatus == status && stuecke.FProtokoll == plattform.FProtokoll,
                   "in Stuecken wie am Stueck");
 
-    fuzz::Pruefen(status == app::ExitOk || status == app::ExitFehler, "Status 0 oder 1");
+    fuzz::Pruefen(status == liste::ExitOk || status == liste::ExitFehler, "Status 0 oder 1");
     fuzz::Pruefen(ausgabe.starts_with(fuzz::Kopf), "Ausgabe beginnt mit dem Kopf");
     const TextView rest = ausgabe.substr(fuzz::Kopf.size());
-    if (status == app::ExitOk) {
+    if (status == liste::ExitOk) {
         fuzz::Pruefen(plattform.FSignaltoene == 0, "kein Alarm beim Bericht");
         fuzz::Pruefen(rest.starts_with(Kopfzeilen), "Bericht beginnt mit seinen Kopfzeilen");
         fuzz::Pruefen(fuzz::NurGanzeZeilen(rest), "Bericht aus ganzen Zeilen");

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Eintrag.h"
 #include "begleiter/ics/Listenkalender.h"
 #include "fuzz/Pruefen.h"
-#include "rtl/Zeilen.h"
+#include "liste/Eintrag.h"
+#include "liste/Zeilen.h"
 
 namespace {
 
@@ -91,9 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     std::vector<Text> titel;
     std::set<std::pair<Text, std::int32_t>> gesehen;
     std::optional<Text> fehlerhaft;
-    const bool lesbar = rtl::ZeilenLesen(bytes, rtl::Windows1252(), [&](rtl::TextView zeile) {
+    const bool lesbar = liste::ZeilenLesen(bytes, rtl::Windows1252(), [&](rtl::TextView zeile) {
                             if (rtl::IstLeer(zeile)) return true;
-                            const auto eintrag = app::EintragLesen(zeile);
+                            const auto eintrag = liste::EintragLesen(zeile);
                             if (!eintrag) {
                                 fehlerhaft = Text(zeile);
                                 return false;

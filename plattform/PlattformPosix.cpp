@@ -19,7 +19,7 @@
 
 #include "Plattform.h"
 #include "rtl/Fehler.h"
-#include "rtl/Textquelle.h"
+#include "rtl/Kodierung.h"
 
 namespace plattform {
 

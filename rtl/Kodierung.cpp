@@ -241,4 +241,14 @@ const TAnsiKodierung& Windows1252() {
     return kodierung;
 }
 
+Text Utf8OderAnsi(std::string_view bytes, const TAnsiKodierung& ansi) {
+    Text text;
+    if (IstGueltigesUtf8(bytes)) {
+        Utf8Dekodieren(bytes, text);
+    } else {
+        ansi.Dekodieren(bytes, text);
+    }
+    return text;
+}
+
 }  // namespace rtl

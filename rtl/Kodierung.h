@@ -68,4 +68,7 @@ class TAnsiKodierung {
 // Windows-1252 as a TAnsiKodierung.
 const TAnsiKodierung& Windows1252();
 
+// The bytes as text: UTF-8 where they are valid UTF-8, else in `ansi`.
+Text Utf8OderAnsi(std::string_view bytes, const TAnsiKodierung& ansi);
+
 }  // namespace rtl

@@ -99,4 +99,12 @@ Text Formatieren(TextView muster, std::initializer_list<TFormatwert> argumente) 
     return ergebnis;
 }
 
+Text Sichtbar(TextView text) {
+    Text sichtbar(text);
+    for (char16_t& z : sichtbar) {
+        if (z < 0x20 || (z >= 0x7F && z <= 0x9F)) z = u' ';
+    }
+    return sichtbar;
+}
+
 }  // namespace rtl

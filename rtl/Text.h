@@ -99,6 +99,10 @@ std::size_t ZeilenendeSuchen(std::string_view text, std::size_t i);
 // text's length, testing eight bytes at a time.
 std::size_t LeerzeichenUeberspringen(std::string_view text, std::size_t i);
 
+// The text with every control character (below U+0020, and U+007F to U+009F) a space, as
+// messages show it.
+Text Sichtbar(TextView text);
+
 // The number of words of text for the delimiter.
 std::size_t WortAnzahl(TextView text, char16_t trenner);
 

@@ -31,5 +31,5 @@ zaehlen() {
 }
 trap zaehlen EXIT
 exec 3>&1 4>&2 >"$ausgabe" 2>&1
-run-clang-tidy-14 -p build/debug -quiet -j 2 '(/(rtl|plattform|lib|app)/[^/]+|(?<!/tests)/begleiter/[a-z]+/[^/]+|/tests/e2e/Fehlerspritze)\.cpp$' \
+run-clang-tidy-14 -p build/debug -quiet -j 2 '((?<!/tests)/(rtl|liste|plattform|lib|app)/[^/]+|(?<!/tests)/begleiter/[a-z]+/[^/]+|/tests/e2e/Fehlerspritze)\.cpp$' \
     </dev/null

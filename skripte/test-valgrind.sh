@@ -27,14 +27,14 @@ export E2E_LANGE_ZEILE=1000000
 # Two case files at a time: memcheck makes every start slow.
 ergebnisse=$(mktemp -d)
 trap 'rm -rf "$bericht" "$ergebnisse"' EXIT
-for fall in tests/e2e/*.sh; do
-    case $(basename "$fall") in lib.sh | windows_*) ;; *) echo "$fall" ;; esac
+for fall in tests/e2e/*/*.sh; do
+    case $(basename "$fall") in windows_*) ;; *) echo "$fall" ;; esac
 done | xargs -P 2 -I '{}' bash -c \
-    'bash "$1" </dev/null >"$2/$(basename "$1").aus" 2>&1; echo $? >"$2/$(basename "$1").rc"' \
+    'n=$(basename "$(dirname "$1")")_$(basename "$1"); bash "$1" </dev/null >"$2/$n.aus" 2>&1; echo $? >"$2/$n.rc"' \
     - '{}' "$ergebnisse"
 fehler=0
 for aus in "$ergebnisse"/*.aus; do
-    echo "== tests/e2e/$(basename "$aus" .aus)"
+    echo "== e2e $(basename "$aus" .aus)"
     cat "$aus"
     [ "$(cat "${aus%.aus}.rc")" = 0 ] || fehler=1
 done

@@ -19,7 +19,7 @@ ctest --preset windows -j 2 --timeout 120 --repeat until-pass:2 </dev/null
 # The console tests depend on Wine's console host and on timing between three processes: in CI
 # they must pass 20 runs in a row.
 if [ "${CI:-}" = true ]; then
-    ctest --preset windows -R '^e2e_windows_konsole$' --repeat until-fail:20 --timeout 120 </dev/null
+    ctest --preset windows -R '^e2e_geburtstag_windows_konsole$' --repeat until-fail:20 --timeout 120 </dev/null
 fi
 
 echo "Windows-Build und Tests unter Wine: $((SECONDS - start)) s"

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 
+#include "Hilfen.h"
 #include "plattform/Plattform.h"
 #include "rtl/Fehler.h"
 
@@ -45,10 +46,10 @@ class TFakePlattform : public plattform::TPlattform {
     std::set<rtl::Text> FVerzeichnisse;         // existing directories
     std::set<rtl::Text> FUnlesbar;              // files that exist but cannot be opened
     std::size_t FStueck = 0;                    // bytes per piece; 0: the whole file at once
-    // The read fails after handing over this many pieces (0: before the first), or at the end
-    // of a file of fewer pieces; none fails when it is not set.
+    // A read (of a file or of standard input) fails after handing over this many pieces (0:
+    // before the first), or at its end when it has fewer pieces; none fails when it is not set.
     std::optional<std::size_t> FLesefehlerNach;
-    mutable int FLesevorgaenge = 0;  // reads begun, of any file
+    mutable int FLesevorgaenge = 0;  // reads begun, of any file or of standard input
     const rtl::TAnsiKodierung* FAnsi = &rtl::Windows1252();
     std::chrono::year_month_day FHeute{std::chrono::year{2025}, std::chrono::April,
                                        std::chrono::day{2}};
@@ -100,15 +101,9 @@ class TFakePlattform : public plattform::TPlattform {
         if (datei == FDateien.end() || FUnlesbar.count(rtl::Text(pfad)) > 0) {
             return plattform::TLesen::Fehler;
         }
-        // A copy: the receiver may change the bytes it is given.
-        std::string bytes = datei->second;
-        const std::size_t stueck = FStueck == 0 ? std::max<std::size_t>(bytes.size(), 1) : FStueck;
-        std::size_t stuecke = 0;
-        for (std::size_t i = 0; i < bytes.size(); i += stueck, ++stuecke) {
-            if (FLesefehlerNach && stuecke == *FLesefehlerNach) return plattform::TLesen::Fehler;
-            verbraucher(std::span<char>(bytes).subspan(i, std::min(stueck, bytes.size() - i)));
-        }
-        return FLesefehlerNach ? plattform::TLesen::Fehler : plattform::TLesen::Ok;
+        return InStuecken(datei->second, FStueck, FLesefehlerNach, verbraucher)
+                   ? plattform::TLesen::Ok
+                   : plattform::TLesen::Fehler;
     }
     const rtl::TAnsiKodierung& Ansi() const override { return *FAnsi; }
     std::chrono::year_month_day Heute() const override { return FHeute; }
@@ -139,13 +134,11 @@ class TFakePlattform : public plattform::TPlattform {
     }
     plattform::TLesen EingabeLesen(
         const std::function<void(std::span<char>)>& verbraucher) const override {
+        ++FLesevorgaenge;
         if (FEingabeUnlesbar) return plattform::TLesen::Fehler;
-        std::string bytes = FEingabe;
-        const std::size_t stueck = FEingabeStueck == 0 ? bytes.size() : FEingabeStueck;
-        for (std::size_t i = 0; i < bytes.size(); i += stueck) {
-            verbraucher(std::span<char>(bytes).subspan(i, std::min(stueck, bytes.size() - i)));
-        }
-        return plattform::TLesen::Ok;
+        return InStuecken(FEingabe, FEingabeStueck, FLesefehlerNach, verbraucher)
+                   ? plattform::TLesen::Ok
+                   : plattform::TLesen::Fehler;
     }
     void BytesSchreiben(std::string_view bytes) override {
         ++FSchreibvorgaenge;

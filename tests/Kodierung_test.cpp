@@ -102,4 +102,33 @@ TEST(Kodieren, RundreiseUndErsatz) {
     EXPECT_EQ(einsam, "a?b?");
 }
 
+TEST(Utf8Pruefer, UrteiltGleichBeiJederTeilung) {
+    const std::vector<std::string> texte = {
+        "Anna",
+        "J\xC3\xBCrgen",
+        "\xE2\x82\xAC",
+        "\xF0\x9F\x98\x80",
+        "\xC3",
+        "\xC3(",
+        "\xE0\x80\xAF",
+        "\xED\xA0\x80",
+        "\xF4\x90\x80\x80",
+        "\x80",
+        "a\xF0\x9F\x98",
+        std::string(40, 'a') + "\xC3\xA4" + std::string(40, 'b')};
+    for (const std::string& text : texte) {
+        const bool erwartet = rtl::IstGueltigesUtf8(text);
+        for (std::size_t a = 0; a <= text.size(); ++a) {
+            for (std::size_t b = a; b <= text.size(); ++b) {
+                rtl::TUtf8Pruefer pruefer;
+                const std::string_view t(text);
+                pruefer.Weiter(t.substr(0, a));
+                pruefer.Weiter(t.substr(a, b - a));
+                pruefer.Weiter(t.substr(b));
+                ASSERT_EQ(pruefer.Gueltig(), erwartet) << text << " geteilt bei " << a << ", " << b;
+            }
+        }
+    }
+}
+
 }  // namespace

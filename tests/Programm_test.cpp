@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FakePlattform.h"
+#include "liste/Exitstatus.h"
 
 namespace {
 
@@ -34,16 +35,16 @@ class Programm : public testing::Test {
 };
 
 TEST_F(Programm, AlarmKommtVorDerHilfeNurBeiFehlern) {
-    EXPECT_EQ(Starten({}), app::ExitAufruffehler);
+    EXPECT_EQ(Starten({}), liste::ExitAufruffehler);
     EXPECT_EQ(plattform.FProtokoll,
               Kopf + u"\a" + Hilfe + u"Es wurde keine Indatei angegeben!\r\n");
 
     plattform.FProtokoll.clear();
-    EXPECT_EQ(Starten({u"/h"}), app::ExitOk);
+    EXPECT_EQ(Starten({u"/h"}), liste::ExitOk);
     EXPECT_EQ(plattform.FProtokoll, Kopf + Hilfe);
 
     plattform.FProtokoll.clear();
-    EXPECT_EQ(Starten({u"/hilfe", u"Daten.txt"}), app::ExitAufruffehler);
+    EXPECT_EQ(Starten({u"/hilfe", u"Daten.txt"}), liste::ExitAufruffehler);
     EXPECT_EQ(plattform.FProtokoll,
               Kopf + u"\a" + Hilfe + u"Der Parameter \"/Hilfe\" existiert nicht!\r\n");
 }
@@ -66,25 +67,25 @@ TEST_F(Programm, EigeneZeilenPassenInAchtzigSpalten) {
 
 TEST_F(Programm, SchalterGehtDerDateiVor) {
     plattform.FDateien[u"Daten.txt"] = "Kaputt\n";
-    EXPECT_EQ(Starten({u"Daten.txt", u"/?"}), app::ExitOk);
+    EXPECT_EQ(Starten({u"Daten.txt", u"/?"}), liste::ExitOk);
     EXPECT_EQ(plattform.FProtokoll, Kopf + Hilfe);
 }
 
 TEST_F(Programm, FehlendeOderUnlesbareDatei) {
     plattform.FVerzeichnisse.insert(u"ordner");
-    EXPECT_EQ(Starten({u"ordner"}), app::ExitFehler);
+    EXPECT_EQ(Starten({u"ordner"}), liste::ExitFehler);
     EXPECT_EQ(plattform.FProtokoll, Kopf + u"\aDie Indatei \"ordner\" existiert nicht!\r\n");
 
     plattform.FProtokoll.clear();
     plattform.FUnlesbar.insert(u"gesperrt.txt");
-    EXPECT_EQ(Starten({u"gesperrt.txt"}), app::ExitFehler);
+    EXPECT_EQ(Starten({u"gesperrt.txt"}), liste::ExitFehler);
     EXPECT_EQ(plattform.FProtokoll,
               Kopf + u"\aEs trat ein Fehler beim Laden der Indatei \"gesperrt.txt\" auf!\r\n");
 }
 
 TEST_F(Programm, FehlerhafterEintragEndetMitStatusEins) {
     plattform.FDateien[u"d.txt"] = "Anna | 2.4.1980\nBernd | 31.4.1980\n";
-    EXPECT_EQ(Starten({u"d.txt"}), app::ExitFehler);
+    EXPECT_EQ(Starten({u"d.txt"}), liste::ExitFehler);
     EXPECT_EQ(plattform.FProtokoll, Kopf + u"\aFehlerhafter Eintrag: \"Bernd | 31.4.1980\"\r\n");
 }
 
@@ -92,7 +93,7 @@ TEST_F(Programm, Bericht) {
     plattform.FDateien[u"d.txt"] =
         "Anna | 02.04.1980\nBernd | 03.04.2024\nCarla | 07.04.1950\nDora | 01.04.1990\n"
         "Emil | 05.04.2025\nFritz | 08.04.1950\nGabi | 03.04.2024\n";
-    EXPECT_EQ(Starten({u"d.txt"}), app::ExitOk);
+    EXPECT_EQ(Starten({u"d.txt"}), liste::ExitOk);
     EXPECT_EQ(plattform.FProtokoll, Kopf +
                                         u"Indatei: \"d.txt\"\r\nVorschautage: 6\r\n\r\n"
                                         u"Geburtstage (*=Heute: Mi, 02. Apr. 2025):\r\n"
@@ -105,7 +106,7 @@ TEST_F(Programm, Bericht) {
 }
 
 TEST_F(Programm, StartreihenfolgeUndFehlermodus) {
-    EXPECT_EQ(Starten({u"/?"}), app::ExitOk);
+    EXPECT_EQ(Starten({u"/?"}), liste::ExitOk);
     EXPECT_EQ(plattform.FKonsoleEingerichtet, 1);
     EXPECT_EQ(plattform.FFehlermodusGesetzt, 1);
     EXPECT_EQ(plattform.FFehlermodus, 0u);  // restored at the end
@@ -114,7 +115,7 @@ TEST_F(Programm, StartreihenfolgeUndFehlermodus) {
 TEST_F(Programm, SchreibfehlerErreichtDieOberstePrueferin) {
     // The third write fails: the banner's first line is out, the rest is not.
     plattform.FSchreibfehlerAb = 3;
-    EXPECT_EQ(Starten({u"/?"}), app::ExitFehler);
+    EXPECT_EQ(Starten({u"/?"}), liste::ExitFehler);
     EXPECT_EQ(plattform.FProtokoll, u"\r\ngeburtstag V1.01 (D10.3)\r\n\a");
     EXPECT_EQ(plattform.FFehlermodus, 0u);
 }
@@ -128,14 +129,14 @@ TEST_F(Programm, FehlerzeileNachEinemFehlerDerAusgabe) {
         }
     } einmal;
     einmal.ArgumenteSetzen({u"/?"});
-    EXPECT_EQ(app::Starten(einmal), app::ExitFehler);
+    EXPECT_EQ(app::Starten(einmal), liste::ExitFehler);
     EXPECT_EQ(einmal.FProtokoll,
               u"\r\ngeburtstag V1.01 (D10.3)\r\n\a\r\nEEinAusgabeFehler: Platte voll\r\n");
 }
 
 TEST_F(Programm, LetztesSchreibenSchlaegtFehl) {
     plattform.FLeerenSchlaegtFehl = true;
-    EXPECT_EQ(Starten({u"/?"}), app::ExitFehler);
+    EXPECT_EQ(Starten({u"/?"}), liste::ExitFehler);
 }
 
 TEST_F(Programm, FehlerErstBeimLetztenSchreibenWieJederAndere) {
@@ -155,7 +156,7 @@ TEST_F(Programm, FehlerErstBeimLetztenSchreibenWieJederAndere) {
     } voll;
     voll.FDateien[u"d.txt"] = "Anna | 02.04.1980\n";
     voll.ArgumenteSetzen({u"d.txt"});
-    EXPECT_EQ(app::Starten(voll), app::ExitFehler);
+    EXPECT_EQ(app::Starten(voll), liste::ExitFehler);
     EXPECT_EQ(voll.FProtokoll, Kopf +
                                    u"Indatei: \"d.txt\"\r\nVorschautage: 6\r\n\r\n"
                                    u"Geburtstage (*=Heute: Mi, 02. Apr. 2025):\r\n"

@@ -4,15 +4,13 @@
 #include <new>
 #include <vector>
 
-#include "app/Programm.h"
+#include "Version.h"
+#include "liste/Exitstatus.h"
 #include "rtl/Fehler.h"
 
 namespace gemeinsam {
 
 namespace {
-
-constexpr rtl::TextView Version = u"" GEBURTSTAG_VERSION;
-constexpr rtl::TextView Jahre = u"2025-2026";
 
 constexpr TOption Hilfe{u'h', u"help"};
 constexpr TOption Versionsangabe{0, u"version"};
@@ -45,7 +43,7 @@ int TBegleiter::Aufruffehler(rtl::TextView meldung) {
     FPlattform.FehlerSchreiben(
         rtl::Formatieren(u"\"%s --help\" zeigt die Hilfe.%s",
                          {FAngaben.Name, FPlattform.Textkonvention().Zeilenende}));
-    return app::ExitAufruffehler;
+    return liste::ExitAufruffehler;
 }
 
 void TBegleiter::TextAusgeben(rtl::TextView text) {
@@ -69,7 +67,7 @@ int Starten(plattform::TPlattform& plattform, const TProgrammangaben& angaben,
     optionen.push_back(Hilfe);
     optionen.push_back(Versionsangabe);
 
-    int status = app::ExitFehler;
+    int status = liste::ExitFehler;
     Berichtet(begleiter, [&] {
         const std::vector<rtl::Text> argumente = plattform.Befehlsargumente();
         const TBefehlszeileAuswertung auswertung = BefehlszeileLesen(argumente, optionen);
@@ -77,19 +75,19 @@ int Starten(plattform::TPlattform& plattform, const TProgrammangaben& angaben,
             status = begleiter.Aufruffehler(*auswertung.Fehler);
         } else if (auswertung.Befehlszeile.Hat(Hilfe.Lang)) {
             begleiter.TextAusgeben(angaben.Hilfe);
-            status = app::ExitOk;
+            status = liste::ExitOk;
         } else if (auswertung.Befehlszeile.Hat(Versionsangabe.Lang)) {
             begleiter.TextAusgeben(
                 rtl::Formatieren(u"%s (geburtstag) %s\nCopyright %s Das geburtstag-Projekt\n"
                                  u"Lizenz: Expat (MIT) <https://example.org/geburtstag/>\n",
-                                 {angaben.Name, Version, Jahre}));
-            status = app::ExitOk;
+                                 {angaben.Name, version::Version, version::Jahre}));
+            status = liste::ExitOk;
         } else {
             status = ausfuehren(begleiter, auswertung.Befehlszeile);
         }
     });
     // What is still buffered goes out now; if it cannot, the run has failed.
-    if (!Berichtet(begleiter, [&] { plattform.Leeren(); })) status = app::ExitFehler;
+    if (!Berichtet(begleiter, [&] { plattform.Leeren(); })) status = liste::ExitFehler;
     return status;
 }
 

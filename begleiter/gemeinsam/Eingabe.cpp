@@ -18,8 +18,8 @@ TEingabe Lesen(const plattform::TPlattform& plattform, rtl::TextView name,
 
 }  // namespace
 
-TEingabe EingabeLesen(const plattform::TPlattform& plattform, rtl::TextView name,
-                      std::string& bytes) {
+TEingabe EingabeGanzLesen(const plattform::TPlattform& plattform, rtl::TextView name,
+                          std::string& bytes) {
     bytes.clear();
     const TEingabe eingabe = Lesen(plattform, name, [&bytes](std::span<char> stueck) {
         bytes.append(stueck.data(), stueck.size());
@@ -30,7 +30,7 @@ TEingabe EingabeLesen(const plattform::TPlattform& plattform, rtl::TextView name
 
 TEingabe ZeilenEinlesen(const plattform::TPlattform& plattform, rtl::TextView name,
                         const std::function<bool(rtl::TextView zeile)>& zeile) {
-    rtl::TZeilensammlung sammlung(plattform.Ansi());
+    liste::TZeilensammlung sammlung(plattform.Ansi());
     const TEingabe eingabe =
         Lesen(plattform, name, [&sammlung](std::span<char> stueck) { sammlung.Weiter(stueck); });
     if (eingabe != TEingabe::Ok) return eingabe;

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "liste/Zeilen.h"
 #include "plattform/Plattform.h"
 #include "rtl/Text.h"
-#include "rtl/Zeilen.h"
 
 namespace gemeinsam {
 
@@ -23,11 +23,11 @@ enum class TEingabe {
 };
 
 // The bytes of the file `name`, or of standard input for "-".
-TEingabe EingabeLesen(const plattform::TPlattform& plattform, rtl::TextView name,
-                      std::string& bytes);
+TEingabe EingabeGanzLesen(const plattform::TPlattform& plattform, rtl::TextView name,
+                          std::string& bytes);
 
 // Reads the file `name`, or standard input for "-", piece by piece, and hands its lines,
-// decoded as geburtstag reads its list, to `zeile` (see rtl::TZeilensammlung); no line when
+// decoded as geburtstag reads its list, to `zeile` (see liste::TZeilensammlung); no line when
 // it cannot be read or decoded.
 TEingabe ZeilenEinlesen(const plattform::TPlattform& plattform, rtl::TextView name,
                         const std::function<bool(rtl::TextView zeile)>& zeile);

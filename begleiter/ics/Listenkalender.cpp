@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/Eintrag.h"
-#include "rtl/Zeilen.h"
+#include "liste/Eintrag.h"
+#include "liste/Zeilen.h"
 
 namespace ics {
 
@@ -14,9 +14,9 @@ TListenkalender ListeUmwandeln(std::string_view bytes, const rtl::TAnsiKodierung
     // reserved, never touched, and a huge list is never reserved beyond 1 GiB.
     TKalender kalender(angaben, std::min<std::size_t>(bytes.size() * 16, std::size_t{1} << 30));
     bool fehlerhaft = false;
-    const auto lesbar = rtl::ZeilenLesen(bytes, ansi, [&](rtl::TextView zeile) {
+    const auto lesbar = liste::ZeilenLesen(bytes, ansi, [&](rtl::TextView zeile) {
         if (rtl::IstLeer(zeile)) return true;
-        const std::optional<app::TEintragsteile<char16_t>> eintrag = app::EintragLesen(zeile);
+        const std::optional<liste::TEintragsteile<char16_t>> eintrag = liste::EintragLesen(zeile);
         if (!eintrag) {
             ergebnis.Zeile = zeile;
             fehlerhaft = true;

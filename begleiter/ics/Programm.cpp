@@ -4,11 +4,11 @@
 
 #include "Listenkalender.h"
 #include "Zeitstempel.h"
-#include "app/Bericht.h"
-#include "app/Programm.h"
 #include "begleiter/gemeinsam/Ausgabe.h"
 #include "begleiter/gemeinsam/Begleiter.h"
 #include "begleiter/gemeinsam/Eingabe.h"
+#include "liste/Exitstatus.h"
+#include "liste/Meldung.h"
 #include "rtl/Kodierung.h"
 
 namespace ics {
@@ -100,7 +100,7 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
             begleiter.Melden(
                 rtl::Formatieren(u"SOURCE_DATE_EPOCH ist keine Anzahl Sekunden seit 1970: \"%s\"",
                                  {AlsText(quellzeit)}));
-            return app::ExitFehler;
+            return liste::ExitFehler;
         }
         angaben.Zeitstempel = *zeit;
     } else {
@@ -110,24 +110,24 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
 
     std::string bytes;
     const gemeinsam::TEingabe eingabe =
-        gemeinsam::EingabeLesen(begleiter.GetPlattform(), liste, bytes);
+        gemeinsam::EingabeGanzLesen(begleiter.GetPlattform(), liste, bytes);
     if (eingabe != gemeinsam::TEingabe::Ok) {
         begleiter.Melden(gemeinsam::EingabeFehlermeldung(eingabe, liste));
-        return app::ExitFehler;
+        return liste::ExitFehler;
     }
     TListenkalender ergebnis = ListeUmwandeln(bytes, begleiter.GetPlattform().Ansi(), angaben);
     switch (ergebnis.Art) {
         case TListenkalender::TArt::Unlesbar:
             begleiter.Melden(gemeinsam::EingabeFehlermeldung(gemeinsam::TEingabe::Unlesbar, liste));
-            return app::ExitFehler;
+            return liste::ExitFehler;
         case TListenkalender::TArt::Eintragsfehler:
-            begleiter.Melden(app::FehlerhafterEintrag(ergebnis.Zeile));
-            return app::ExitFehler;
+            begleiter.Melden(liste::FehlerhafterEintrag(ergebnis.Zeile));
+            return liste::ExitFehler;
         case TListenkalender::TArt::Kalender:
             break;
     }
-    return gemeinsam::ErgebnisSchreiben(begleiter, ziel, ergebnis.Kalender) ? app::ExitOk
-                                                                            : app::ExitFehler;
+    return gemeinsam::ErgebnisSchreiben(begleiter, ziel, ergebnis.Kalender) ? liste::ExitOk
+                                                                            : liste::ExitFehler;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "Programm.h"
-#include "app/Programm.h"
+#include "liste/Exitstatus.h"
 
 int main(int argc, char** argv) {
     try {
@@ -10,6 +10,6 @@ int main(int argc, char** argv) {
         return ics::Starten(*plattform, std::getenv("SOURCE_DATE_EPOCH"));
     } catch (...) {
         // Only reached when the platform cannot even be set up; there is nothing to print on.
-        return app::ExitFehler;
+        return liste::ExitFehler;
     }
 }

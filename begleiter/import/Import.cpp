@@ -7,11 +7,12 @@
 #include "Csv.h"
 #include "VCard.h"
 #include "Zielliste.h"
-#include "app/Bericht.h"
-#include "app/Programm.h"
 #include "begleiter/gemeinsam/Ausgabe.h"
 #include "begleiter/gemeinsam/Begleiter.h"
 #include "begleiter/gemeinsam/Eingabe.h"
+#include "liste/Eintrag.h"
+#include "liste/Exitstatus.h"
+#include "liste/Meldung.h"
 
 namespace kontakte {
 
@@ -130,7 +131,7 @@ class TImport {
             FBegleiter.Melden(rtl::Formatieren(
                 u"%s: ein Feld in Anführungszeichen endet nicht, der Rest der Datei steht darin "
                 u"(\"%s\")",
-                {bezeichnung, Sichtbar(*tabelle.OffenesFeld)}));
+                {bezeichnung, rtl::Sichtbar(*tabelle.OffenesFeld)}));
             return false;
         }
         return true;
@@ -145,11 +146,11 @@ class TImport {
                 ++FZaehler.OhneGeburtstag;
                 continue;
             }
-            const rtl::Text name = NameBereinigen(kontakt.Name);
+            const rtl::Text name = liste::NameBereinigen(kontakt.Name);
             auto melden = [&](std::int64_t& zaehler, rtl::TextView grund) {
                 ++zaehler;
-                FBegleiter.Melden(rtl::Formatieren(u"%s: %s: %s (\"%s\")",
-                                                   {datei, name, grund, Sichtbar(kontakt.Wert)}));
+                FBegleiter.Melden(rtl::Formatieren(
+                    u"%s: %s: %s (\"%s\")", {datei, name, grund, rtl::Sichtbar(kontakt.Wert)}));
             };
             switch (kontakt.Geburtstag.Befund) {
                 case TBefund::OhneGeburtstag:
@@ -169,7 +170,7 @@ class TImport {
             if (name.empty()) {
                 ++FZaehler.OhneName;
                 FBegleiter.Melden(rtl::Formatieren(u"%s: Kontakt ohne Namen (\"%s\")",
-                                                   {datei, Sichtbar(kontakt.Wert)}));
+                                                   {datei, rtl::Sichtbar(kontakt.Wert)}));
                 continue;
             }
             switch (FListe.Aufnehmen(name, kontakt.Geburtstag)) {
@@ -203,7 +204,7 @@ TListenstand ListeLaden(gemeinsam::TBegleiter& begleiter, rtl::TextView pfad, TZ
     const plattform::TPlattform& plattform = begleiter.GetPlattform();
     if (!plattform.DateiExistiert(pfad)) return TListenstand::Neu;
     std::string bytes;
-    const gemeinsam::TEingabe eingabe = gemeinsam::EingabeLesen(plattform, pfad, bytes);
+    const gemeinsam::TEingabe eingabe = gemeinsam::EingabeGanzLesen(plattform, pfad, bytes);
     if (eingabe != gemeinsam::TEingabe::Ok) {
         begleiter.Melden(gemeinsam::EingabeFehlermeldung(eingabe, pfad));
         return TListenstand::Fehler;
@@ -217,7 +218,7 @@ TListenstand ListeLaden(gemeinsam::TBegleiter& begleiter, rtl::TextView pfad, TZ
             break;
         case TZielliste::TLaden::Fehlerhaft:
             begleiter.Melden(rtl::Formatieren(
-                u"%s: %s", {pfad, app::FehlerhafterEintrag(Sichtbar(fehlerzeile))}));
+                u"%s: %s", {pfad, liste::FehlerhafterEintrag(rtl::Sichtbar(fehlerzeile))}));
             break;
         case TZielliste::TLaden::MitNul:
             begleiter.Melden(rtl::Formatieren(
@@ -238,7 +239,7 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
     TZielliste liste(konvention.Zeilenende, konvention.Utf8Marke);
     const bool inDatei = ziel != gemeinsam::Strich;
     const TListenstand stand = inDatei ? ListeLaden(begleiter, ziel, liste) : TListenstand::Neu;
-    if (stand == TListenstand::Fehler) return app::ExitFehler;
+    if (stand == TListenstand::Fehler) return liste::ExitFehler;
 
     TImport import(begleiter, liste);
     bool gelesen = true;
@@ -249,8 +250,8 @@ int Ausfuehren(gemeinsam::TBegleiter& begleiter, const gemeinsam::TBefehlszeile&
     const bool geschrieben =
         !schreiben || gemeinsam::ErgebnisSchreiben(begleiter, ziel, liste.GetBytes());
     begleiter.Melden(import.GetZaehler().Zusammenfassung(geschrieben));
-    return gelesen && geschrieben && import.GetZaehler().AllesUebernommen() ? app::ExitOk
-                                                                            : app::ExitFehler;
+    return gelesen && geschrieben && import.GetZaehler().AllesUebernommen() ? liste::ExitOk
+                                                                            : liste::ExitFehler;
 }
 
 }  // namespace

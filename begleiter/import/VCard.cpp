@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "rtl/Kodierung.h"
-#include "rtl/Textquelle.h"
 #include "rtl/Zahl.h"
 
 namespace kontakte {

@@ -1,6 +1,6 @@
 // The birthday list the contacts go into: a new one, or one that exists and grows at its end
 // in its own encoding and line-end style, never holding anybody twice. Every line it adds is
-// one that geburtstag reads back as exactly that name and date.
+// one that geburtstag reads back as exactly that name and date (liste/Eintrag.h).
 #pragma once
 
 #include <cstdint>
@@ -13,20 +13,6 @@
 #include "rtl/Text.h"
 
 namespace kontakte {
-
-// The text with every control character a space, as messages show it.
-rtl::Text Sichtbar(rtl::TextView text);
-
-// The name as a list line may hold it: blanks around it removed, every '|' and control
-// character a space.
-rtl::Text NameBereinigen(rtl::TextView name);
-
-// "Name | TT.MM.JJJJ" for a cleaned name and a whole date.
-rtl::Text Eintragszeile(rtl::TextView name, const TDatum& datum);
-
-// A sound entry of a list: its trimmed name and its date of birth, by geburtstag's rules;
-// false for a line that is no sound entry.
-bool EintragLesen(rtl::TextView zeile, rtl::Text& name, TDatum& datum);
 
 class TZielliste {
   public:
@@ -65,7 +51,8 @@ class TZielliste {
     rtl::Text FZeilenende;
     bool FOffeneZeile = false;                      // the last line has no line end yet
     std::unordered_map<char16_t, char> FAnsiBytes;  // for a list in the 8-bit code page
-    std::unordered_set<rtl::Text> FVorhanden;       // the entry lines, as Eintragszeile gives them
+    std::unordered_set<rtl::Text>
+        FVorhanden;  // the entry lines, as liste::Eintragszeile gives them
     std::size_t FNeue = 0;
 };
 

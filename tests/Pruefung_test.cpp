@@ -1,0 +1,110 @@
+// The check of entry lines for a run: the next birthday and the date of birth of a line,
+// today's preview window, and that the month starts worked out once a run give the same next
+// birthday as the date rules for every day and month of birth.
+#include "app/Pruefung.h"
+
+#include <gtest/gtest.h>
+
+#include "liste/Datumsregeln.h"
+
+namespace {
+
+using rtl::Text;
+using rtl::TextView;
+
+rtl::Tagesnummer Tag(int jahr, int monat, int tag) {
+    return *rtl::TagesnummerAus(jahr, monat, tag);
+}
+
+const rtl::Tagesnummer Mittwoch = Tag(2025, 4, 2);
+
+struct TAuswertungsFall {
+    TextView Zeile;
+    rtl::Tagesnummer Geburtstag;  // 0: not evaluable
+    rtl::Tagesnummer Geburtsdatum;
+    std::int32_t Geburtsjahr;
+};
+
+class EintragAuswerten : public testing::TestWithParam<TAuswertungsFall> {};
+
+TEST_P(EintragAuswerten, LiefertNaechstenGeburtstagUndGeburtsdatum) {
+    const TAuswertungsFall& fall = GetParam();
+    const std::optional<app::TGeburtstag> eintrag =
+        app::EintragAuswerten(fall.Zeile, app::THeute(Mittwoch, 6));
+    ASSERT_EQ(eintrag.has_value(), fall.Geburtstag != 0);
+    if (eintrag) {
+        EXPECT_EQ(eintrag->Tag, fall.Geburtstag);
+        EXPECT_EQ(eintrag->Geburtsdatum, fall.Geburtsdatum);
+        EXPECT_EQ(eintrag->Geburtsjahr, fall.Geburtsjahr);
+        EXPECT_EQ(eintrag->Name, fall.Zeile.substr(0, fall.Zeile.find_first_of(u" |")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, EintragAuswerten,
+    testing::Values(
+        TAuswertungsFall{u"Anna | 1.2.1990", Tag(2026, 2, 1), Tag(1990, 2, 1), 1990},
+        TAuswertungsFall{u"Anna||01 . 02 . 1990", Tag(2026, 2, 1), Tag(1990, 2, 1), 1990},
+        TAuswertungsFall{u"Anna | 02.04.1980", Tag(2025, 4, 2), Tag(1980, 4, 2), 1980},
+        TAuswertungsFall{u"Anna | 01.04.1980", Tag(2026, 4, 1), Tag(1980, 4, 1), 1980},
+        TAuswertungsFall{u"Anna | 01.02.1990.7", Tag(2026, 2, 1), Tag(1990, 2, 1), 1990},
+        TAuswertungsFall{u"Anna | $1F.x3.$7C6", Tag(2026, 3, 31), Tag(1990, 3, 31), 1990},
+        // 29 February falls on 28 February in years without it.
+        TAuswertungsFall{u"Anna | 29.02.2000", Tag(2026, 2, 28), Tag(2000, 2, 29), 2000},
+        TAuswertungsFall{u"Emil | 05.04.2030", Tag(2025, 4, 5), Tag(2030, 4, 5), 2030},
+        TAuswertungsFall{u"Anna | 01.02", 0, 0, 0}, TAuswertungsFall{u"Anna | 00.02.1990", 0, 0, 0},
+        TAuswertungsFall{u"Anna | 31.04.1990", 0, 0, 0},
+        TAuswertungsFall{u"Anna | 01.13.1990", 0, 0, 0},
+        TAuswertungsFall{u"Anna | 01.02.0", 0, 0, 0},
+        TAuswertungsFall{u"Anna | 29.02.2001", 0, 0, 0},
+        // Day, month and year are checked on their whole values, not cut to 16 bits.
+        TAuswertungsFall{u"Anna | 65537.2.1990", 0, 0, 0},
+        TAuswertungsFall{u"Anna | 1.65538.1990", 0, 0, 0},
+        TAuswertungsFall{u"Anna | 01.02.10000", 0, 0, 0},
+        TAuswertungsFall{u"Anna | 01.02.67526", 0, 0, 0},
+        TAuswertungsFall{u"Anna | -1.02.1990", 0, 0, 0},
+        TAuswertungsFall{u"Anna | 01.02.-1990", 0, 0, 0},
+        TAuswertungsFall{u"Anna | 1\u012E2.1990", 0, 0, 0}),
+    [](const auto& parameter) { return std::to_string(parameter.index); });
+
+TEST(EintragAuswerten, ZumJahresende) {
+    const app::THeute sonntag(Tag(2025, 12, 28), 6);
+    EXPECT_EQ(app::EintragAuswerten(u"Neujahr | 01.01.1990", sonntag)->Tag, Tag(2026, 1, 1));
+    EXPECT_EQ(app::EintragAuswerten(u"Silvester | 31.12.1990", sonntag)->Tag, Tag(2025, 12, 31));
+    // Next year's 29 February exists: 2028 is a leap year.
+    EXPECT_EQ(app::EintragAuswerten(u"Anna | 29.02.2000", app::THeute(Tag(2027, 3, 1), 6))->Tag,
+              Tag(2028, 2, 29));
+}
+
+TEST(Heute, FensterVonHeuteAn) {
+    // From 27 December, six days reach 1 January and end before 2 January.
+    const app::THeute heute(Tag(2025, 12, 27), 6);
+    EXPECT_FALSE(heute.ImFenster(Tag(2025, 12, 26)));
+    EXPECT_TRUE(heute.ImFenster(Tag(2025, 12, 27)));
+    EXPECT_TRUE(heute.ImFenster(Tag(2026, 1, 1)));
+    EXPECT_FALSE(heute.ImFenster(Tag(2026, 1, 2)));
+    EXPECT_TRUE(app::THeute(Tag(2025, 4, 2), 1).ImFenster(Tag(2025, 4, 2)));
+    EXPECT_FALSE(app::THeute(Tag(2025, 4, 2), 1).ImFenster(Tag(2025, 4, 3)));
+}
+
+TEST(Heute, NaechsterGeburtstagNachDenDatumsregeln) {
+    // Every day of a common year, a leap year and the years around them, up to the last
+    // year a date of birth may have.
+    for (const auto& [von, bis] :
+         {std::pair{Tag(2023, 1, 1), Tag(2025, 1, 1)}, std::pair{Tag(2027, 12, 1), Tag(2029, 3, 2)},
+          std::pair{Tag(9998, 12, 20), Tag(9999, 12, 31)}}) {
+        for (rtl::Tagesnummer heute = von; heute <= bis; ++heute) {
+            const app::THeute h(heute, 6);
+            for (unsigned monat = 1; monat <= 12; ++monat) {
+                for (unsigned tag = 1; tag <= 31; ++tag) {
+                    if (!rtl::IstGueltigesDatum(2000, monat, tag)) continue;
+                    ASSERT_EQ(h.NaechsterGeburtstag(monat, tag),
+                              liste::NaechsterGeburtstag(heute, monat, tag))
+                        << heute << " " << tag << "." << monat;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

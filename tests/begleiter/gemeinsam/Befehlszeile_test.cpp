@@ -1,0 +1,84 @@
+// The command line of a companion, read as GNU tools read theirs.
+#include "begleiter/gemeinsam/Befehlszeile.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "begleiter/gemeinsam/Ausgabe.h"
+#include "begleiter/gemeinsam/Begleiter.h"
+#include "begleiter/gemeinsam/Eingabe.h"
+#include "liste/Exitstatus.h"
+#include "rtl/Fehler.h"
+#include "tests/FakePlattform.h"
+
+namespace {
+
+using gemeinsam::TOption;
+using rtl::Text;
+
+constexpr std::array<TOption, 3> Optionen{{
+    {u'o', u"ausgabe", true},
+    {u'q', u"leise", false},
+    {0, u"erinnerung", true},
+}};
+
+// The command line as a line of text: each option as NAME=WERT, then the operands in [],
+// or "!" and the message.
+Text Lesen(std::vector<Text> argumente) {
+    const gemeinsam::TBefehlszeileAuswertung a = gemeinsam::BefehlszeileLesen(argumente, Optionen);
+    if (a.Fehler) return u"!" + *a.Fehler;
+    Text ergebnis;
+    for (const auto& gesetzt : a.Befehlszeile.GetOptionen()) {
+        ergebnis += rtl::Formatieren(u"%s=%s ", {gesetzt.Option->Lang, gesetzt.Wert});
+    }
+    for (const Text& operand : a.Befehlszeile.GetOperanden()) ergebnis += u"[" + operand + u"]";
+    return ergebnis;
+}
+
+TEST(Befehlszeile, LiestWieGnuWerkzeuge) {
+    const struct {
+        std::vector<Text> Argumente;
+        Text Erwartet;
+    } faelle[] = {
+        {{}, u""},
+        {{u"a.vcf", u"b.csv"}, u"[a.vcf][b.csv]"},
+        {{u"-o", u"liste.txt", u"a.vcf"}, u"ausgabe=liste.txt [a.vcf]"},
+        {{u"-oliste.txt", u"a.vcf"}, u"ausgabe=liste.txt [a.vcf]"},
+        {{u"-qoliste.txt"}, u"leise= ausgabe=liste.txt "},
+        {{u"--ausgabe", u"l.txt"}, u"ausgabe=l.txt "},
+        {{u"--ausgabe=l.txt"}, u"ausgabe=l.txt "},
+        {{u"--ausgabe="}, u"ausgabe= "},
+        {{u"--aus=l.txt"}, u"ausgabe=l.txt "},                    // an unambiguous beginning
+        {{u"a.vcf", u"-q", u"b.vcf"}, u"leise= [a.vcf][b.vcf]"},  // options anywhere
+        {{u"-"}, u"[-]"},                                         // standard input
+        {{u"--", u"-q", u"--x", u"-"}, u"[-q][--x][-]"},          // "--" ends the options
+        {{u"-o", u"-"}, u"ausgabe=- "},
+        {{u"-o", u"--"}, u"ausgabe=-- "},  // a value may look like an option
+        {{u"--erinnerung", u"3", u"-o", u"a", u"-o", u"b"}, u"erinnerung=3 ausgabe=a ausgabe=b "},
+        {{u"-x"}, u"!unbekannte Option \"-x\""},
+        {{u"-qx"}, u"!unbekannte Option \"-x\""},
+        {{u"--xyz"}, u"!unbekannte Option \"--xyz\""},
+        {{u"--"
+          u"=3"},
+         u"!unbekannte Option \"--\""},
+        {{u"-o"}, u"!Option \"-o\" braucht einen Wert"},
+        {{u"a", u"--ausgabe"}, u"!Option \"--ausgabe\" braucht einen Wert"},
+        {{u"--leise=ja"}, u"!Option \"--leise\" nimmt keinen Wert"},
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(Lesen(fall.Argumente), fall.Erwartet) << testing::PrintToString(fall.Erwartet);
+    }
+}
+
+TEST(Befehlszeile, MehrdeutigerAnfangIstEinFehler) {
+    constexpr std::array<TOption, 2> zwei{{{0, u"eins"}, {0, u"einzeln"}}};
+    const std::vector<Text> argumente{u"--ein"};
+    EXPECT_EQ(gemeinsam::BefehlszeileLesen(argumente, zwei).Fehler,
+              u"Option \"--ein\" ist mehrdeutig");
+    const std::vector<Text> genau{u"--eins"};  // the whole name is never ambiguous
+    EXPECT_FALSE(gemeinsam::BefehlszeileLesen(genau, zwei).Fehler);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+# geburtstag-ics where only POSIX shows it: DTSTAMP from the clock (pinned with libfaketime),
+# standard output that cannot take the calendar, a file that cannot be replaced, a pipe.
+source "$(dirname "$0")/../lib.sh"
+source "$(dirname "$0")/../begleiter_lib.sh"
+
+ics=$(begleiter_pfad geburtstag-ics)
+datei liste.txt 'Anna | 03.01.1979\nLeo | 29.02.2000\n'
+: >"$E2E_ORDNER/leer"
+
+# Without SOURCE_DATE_EPOCH (or with it empty) the clock gives DTSTAMP, in UTC.
+e2e_uhr '2025-04-02 14:00:00'
+begleiter_vor=(env "${E2E_UHR[@]}")
+for wert in ungesetzt leer; do
+    rc=0
+    if [ $wert = leer ]; then
+        SOURCE_DATE_EPOCH='' TZ=Europe/Berlin begleiter_starten "$ics" /dev/null liste.txt || rc=$?
+    else
+        (unset SOURCE_DATE_EPOCH; TZ=Europe/Berlin begleiter_starten "$ics" /dev/null liste.txt) || rc=$?
+    fi
+    [ $rc = 0 ] && [ "$(grep -c '^DTSTAMP:20250402T12000[0-9]Z' "$E2E_ORDNER/.aus")" = 2 ]
+    begleiter_ergebnis "DTSTAMP von der Uhr (SOURCE_DATE_EPOCH $wert)" $?
+done
+begleiter_vor=()
+
+export SOURCE_DATE_EPOCH=1743595200
+rc=0
+(cd "$E2E_ORDNER" && LC_ALL=C.UTF-8 $E2E_STARTER "$ics" liste.txt >/dev/full 2>.fehler) || rc=$?
+[ $rc = 1 ] && [ "$(cat "$E2E_ORDNER/.fehler")" = \
+    'geburtstag-ics: Die Ausgabe konnte nicht geschrieben werden (Fehlercode 28).' ]
+begleiter_ergebnis "volle Standardausgabe" $?
+
+rc=0
+begleiter_starten "$ics" /dev/null -o fehlt/k.ics liste.txt || rc=$?
+begleiter_pruefen "-o in einen fehlenden Ordner" 1 $rc \
+    'geburtstag-ics: Die Datei "fehlt/k.ics" konnte nicht geschrieben werden (Fehlercode 2).' \
+    "$E2E_ORDNER/leer"
+
+# An empty file name is no way to say standard output: it cannot be written.
+rc=0
+begleiter_starten "$ics" /dev/null -o '' liste.txt || rc=$?
+begleiter_pruefen "-o ''" 1 $rc \
+    'geburtstag-ics: Die Datei "" konnte nicht geschrieben werden (Fehlercode 2).' "$E2E_ORDNER/leer"
+
+# The list under another name, through a link, is the list still: refused, left as it was.
+ln -s liste.txt "$E2E_ORDNER/verweis.txt"
+ln "$E2E_ORDNER/liste.txt" "$E2E_ORDNER/zweitname.txt"
+for ziel in verweis.txt zweitname.txt; do
+    rc=0
+    begleiter_starten "$ics" /dev/null -o "$ziel" liste.txt || rc=$?
+    begleiter_pruefen "-o $ziel, ein anderer Name der Liste" 2 $rc \
+        "$(printf '%s\n%s' 'geburtstag-ics: der Kalender würde die Liste "liste.txt" ersetzen' \
+            '"geburtstag-ics --help" zeigt die Hilfe.')" "$E2E_ORDNER/leer"
+done
+[ "$(cat "$E2E_ORDNER/liste.txt")" = "$(printf 'Anna | 03.01.1979\nLeo | 29.02.2000')" ] &&
+    [ -L "$E2E_ORDNER/verweis.txt" ]
+begleiter_ergebnis "die Liste bleibt hinter jedem Namen, wie sie war" $?
+
+# Something other than a file takes the calendar as it is and stays what it is.
+mkfifo "$E2E_ORDNER/fifo"
+(timeout 60 cat "$E2E_ORDNER/fifo" >"$E2E_ORDNER/aus-fifo") &
+leser=$!
+rc=0
+begleiter_starten "$ics" /dev/null -o fifo liste.txt || rc=$?
+wait $leser
+[ $rc = 0 ] && [ -p "$E2E_ORDNER/fifo" ] && [ "$(grep -c '^BEGIN:VEVENT' "$E2E_ORDNER/aus-fifo")" = 2 ]
+begleiter_ergebnis "-o in eine FIFO" $?
+rc=0
+begleiter_starten "$ics" /dev/null -o /dev/null liste.txt || rc=$?
+begleiter_pruefen "-o /dev/null" 0 $rc '' "$E2E_ORDNER/leer"
+[ -c /dev/null ]
+begleiter_ergebnis "/dev/null bleibt ein Gerät" $?
+
+# The list through a pipe, and the calendar into one.
+aus=$(printf 'Anna | 03.01.1979\n' | LC_ALL=C.UTF-8 $E2E_STARTER "$ics" - | grep -c '^BEGIN:VEVENT')
+begleiter_ergebnis "Pipe hinein und hinaus" $([ "$aus" = 1 ]; echo $?)
+ende

@@ -1,0 +1,180 @@
+# The program on a real console: text in the console's output code page, the console modes it
+# sets, and every line on the screen as soon as it is written, also a line longer than one
+# write to the console can take.
+#
+# Under Wine a program gets a real console inside a pseudo-terminal (script). The helper
+# bildschirm.exe (tests/windows/Bildschirm.cpp) sets the code page, starts the program on that
+# console and reads the screen back; its record is compared here.
+# Wine cannot show the alert (MessageBeep makes no sound) or the error mode a child inherits;
+# WINEDEBUG=+relay shows both calls where a check is wanted.
+#
+# Needs GEBURTSTAG_BILDSCHIRM: the helper, started with E2E_STARTER like the program, and
+# GEBURTSTAG_STARTDATEI: the starter "Geburtstage anzeigen.cmd" as the build makes it.
+source "$(dirname "$0")/../lib.sh"
+: "${GEBURTSTAG_BILDSCHIRM:?GEBURTSTAG_BILDSCHIRM must name the helper bildschirm.exe}"
+: "${GEBURTSTAG_STARTDATEI:?GEBURTSTAG_STARTDATEI must name the starter Geburtstage anzeigen.cmd}"
+
+windows_pfad() { local pfad=$1; printf 'Z:%s' "${pfad//\//\\}"; }
+
+# Runs the Windows program $3 (the program itself where empty) through the helper on a
+# console with code page $1, date $2 and the further arguments; the helper's record goes to
+# .bildschirm, what Wine writes to the terminal to .terminal. Extra environment for the run
+# comes from $E2E_KONSOLE_UMGEBUNG.
+konsole_starten() {
+    local codepage=$1 datum=$2 programm=${3:-$(windows_pfad "$GEBURTSTAG")}
+    shift 3
+    local lauf=$E2E_ORDNER/.lauf
+    rm -f "$E2E_ORDNER/.bildschirm"
+    cat >"$lauf" <<'LAUF'
+cd "$1" || exit 1
+uhr=("LD_PRELOAD=$2" "FAKETIME=@$3")
+shift 3
+# shellcheck disable=SC2086
+exec env -u LC_ALL -u LC_TIME -u LC_CTYPE LANG=de_DE.UTF-8 WINEDEBUG=-all,err+all \
+    ${E2E_KONSOLE_UMGEBUNG:-} "${uhr[@]}" "$@"
+LAUF
+    local befehl
+    # shellcheck disable=SC2086
+    befehl=$(printf '%q ' bash "$lauf" "$E2E_ORDNER" "$E2E_LIBFAKETIME" "$datum 12:00:00" $E2E_STARTER \
+        "$GEBURTSTAG_BILDSCHIRM" "$codepage" "$(windows_pfad "$E2E_ORDNER/.bildschirm")" \
+        "$programm" "$@")
+    local status=0
+    SHELL=/bin/bash timeout 60 script -qfec "$befehl" /dev/null </dev/null \
+        >"$E2E_ORDNER/.terminal" 2>&1 || status=$?
+    echo "exit status $status" >>"$E2E_ORDNER/.terminal"
+}
+
+# The end of what Wine wrote to the terminal, without its escape sequences.
+terminal_text() {
+    tr -d '\r' <"$E2E_ORDNER/.terminal" | sed 's/\x1b\[[0-9;?]*[A-Za-z]//g' | grep -a . | tail -n 8
+}
+
+# konsole_starten with a name first. On a machine under heavy load Wine now and then fails
+# to start the helper at all; the helper records every failure of its own, so a run without
+# a record is repeated once, and said so.
+konsole_laufen() {
+    local name=$1
+    shift
+    konsole_starten "$@"
+    if [ ! -f "$E2E_ORDNER/.bildschirm" ]; then
+        echo "$name: no record from the helper, once more; the terminal showed:"
+        terminal_text
+        konsole_starten "$@"
+    fi
+}
+
+# konsole NAME CODEPAGE STATUS [--programm WINDOWS-PFAD] -- ARGUMENTE...
+# with the expected screen after the banner on standard input (UTF-8, LF).
+konsole() {
+    local name=$1 codepage=$2 status=$3 programm=
+    shift 3
+    if [ "$1" = --programm ]; then programm=$2; shift 2; fi
+    [ "$1" = -- ] && shift
+    local erwartet=$E2E_ORDNER/.erwartet ist=$E2E_ORDNER/.bildschirm
+    {
+        printf 'Status: %s\nCodepage: %s\n' "$status" "$codepage"
+        # Processed output and input were cleared before the run; the program sets them again
+        # and keeps every other bit.
+        printf 'Ausgabemodus: 0x2 -> 0x3\nEingabemodus: 0x1f6 -> 0x1f7\n'
+        e2e_kopf
+        cat
+    } >"$erwartet"
+    konsole_laufen "$name" "$codepage" 2025-04-02 "$programm" "$@"
+    if cmp -s "$erwartet" "$ist"; then
+        echo "$name" >>"$E2E_ORDNER/.bestanden"
+        return 0
+    fi
+    echo "$name" >>"$E2E_ORDNER/.fehlgeschlagen"
+    echo "FAILED: $name"
+    if [ -f "$ist" ]; then
+        diff "$erwartet" "$ist" | cut -c1-200 | head -n 40
+    else
+        echo "no record from the helper; the terminal showed:"
+        terminal_text
+    fi
+}
+
+datei liste.txt 'Jörg Groß | 02.04.1980\r\nBożena | 03.04.1990\r\nÈve | 04.04.2000\r\n'
+
+# Each code page shows what it has; the rest is the system's own conversion ('ż' becomes 'z',
+# and 437 has no 'È').
+while read -r codepage bozena eve; do
+    cat <<TEXT | konsole "Bericht unter Codepage $codepage" "$codepage" 0 -- liste.txt
+$(e2e_berichtskopf liste.txt)
+*1. Jörg Groß: Mi, 02. Apr. 1980 (Heute 45 Jahre)
+2. $bozena: Di, 03. Apr. 1990 (In 1 Tag 35 Jahre)
+3. $eve: Di, 04. Apr. 2000 (In 2 Tagen 25 Jahre)
+TEXT
+done <<'FAELLE'
+850 Bozena Ève
+1252 Bozena Ève
+65001 Bożena Ève
+437 Bozena Eve
+FAELLE
+
+e2e_hilfe | konsole "Hilfe" 850 0 -- '/?'
+echo 'Die Indatei "fehlt.txt" existiert nicht!' | konsole "fehlende Liste" 850 1 -- fehlt.txt
+e2e_niemand NUL | konsole "Nullgerät" 850 0 -- NUL
+
+# A faulty line longer than one write to the console takes (32 KiB), with an 'ä' whose two
+# bytes in UTF-8 would fall on both sides of that boundary (bytes 32767 and 32768 of the
+# message): the screen shows it whole.
+lang=$(printf 'x%.0s' $(seq 32744))äyz
+datei lang.txt "$lang\r\n"
+echo "Fehlerhafter Eintrag: \"$lang\"" | konsole "lange fehlerhafte Zeile" 65001 1 -- lang.txt
+
+# Every line reaches the console as soon as it is written, each in one write, before the run
+# goes on: the console host's own trace lists the writes it received.
+datei fehler.txt 'Anna | 02.04.1980\r\nohne Datum\r\n'
+E2E_KONSOLE_UMGEBUNG=WINEDEBUG=-all,+console konsole_laufen "jede Zeile sofort" 850 2025-04-02 '' \
+    fehler.txt
+cat >"$E2E_ORDNER/.erwartet" <<'TEXT'
+L"\r\n"
+L"geburtstag.exe V1.01 (D10.3)\r\n"
+L"    Das geburtstag-Projekt"
+L", Copyright 2025-2026\r\n"
+L"    E-Mail: geburtstag@example.org, Internet: https://example.org/geburtstag/\r\n"
+L"\r\n"
+L"Fehlerhafter Eintrag: \"ohne Datum\"\r\n"
+TEXT
+tr -d '\r' <"$E2E_ORDNER/.terminal" | sed -n 's/.*:trace:console:write_console //p' \
+    >"$E2E_ORDNER/.schreibvorgaenge"
+if cmp -s "$E2E_ORDNER/.erwartet" "$E2E_ORDNER/.schreibvorgaenge"; then
+    echo "jede Zeile sofort" >>"$E2E_ORDNER/.bestanden"
+else
+    echo "jede Zeile sofort" >>"$E2E_ORDNER/.fehlgeschlagen"
+    echo "FAILED: jede Zeile sofort"
+    diff "$E2E_ORDNER/.erwartet" "$E2E_ORDNER/.schreibvorgaenge" | head -n 20
+fi
+
+# The starter for Explorer, in a folder whose name holds spaces and parentheses, started as
+# Explorer starts it: by a double-click (it shows the list beside it) and with a list dropped
+# onto it (whose path is the one argument, in quotes for its spaces). It shows 14 days, waits
+# for a key (the last line is the prompt of Wine's cmd) and ends with the program's status.
+ordner_windows='C:\Program Files (x86)\geburtstag 1.01'
+ordner="${WINEPREFIX:-$HOME/.wine}/drive_c/Program Files (x86)/geburtstag 1.01"
+mkdir -p "$ordner"
+cp "$GEBURTSTAG" "$ordner/geburtstag.exe"
+cp "$GEBURTSTAG_STARTDATEI" "$ordner/"
+printf 'Anna | 02.04.1980\r\n' >"$ordner/geburtstage.txt"
+datei 'Meine Liste (neu).txt' 'Bert | 15.04.1980\r\n'
+starter="$ordner_windows\Geburtstage anzeigen.cmd"
+taste='Drücken Sie eine Taste um fortzufahren...'
+{
+    e2e_berichtskopf "$ordner_windows\geburtstage.txt" 14
+    echo '*1. Anna: Mi, 02. Apr. 1980 (Heute 45 Jahre)'
+    echo "$taste"
+} | konsole "Starter per Doppelklick" 850 0 --programm "$starter" --
+gezogen=$(windows_pfad "$E2E_ORDNER/Meine Liste (neu).txt")
+{
+    e2e_berichtskopf "$gezogen" 14
+    echo '1. Bert: Di, 15. Apr. 1980 (In 13 Tagen 45 Jahre)'
+    echo "$taste"
+} | konsole "Liste auf den Starter gezogen" 850 0 --programm "$starter" -- "$gezogen"
+rm "$ordner/geburtstage.txt"
+{
+    echo "Die Indatei \"$ordner_windows\geburtstage.txt\" existiert nicht!"
+    echo "$taste"
+} | konsole "Starter ohne Liste" 850 1 --programm "$starter" --
+rm -rf "$ordner"
+ende
