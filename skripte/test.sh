@@ -15,7 +15,7 @@
 # (a script that counts its checks prints it last), else the sum of ctest's closing lines in
 # it, else its exit status alone.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 2
 
 danach=()
 if [ "${1:-}" = --danach ]; then
@@ -28,6 +28,9 @@ fi
 
 kerne=$(nproc)
 logs=build/testlauf
+# The longest suites of the last run start first, so that none of them is left to run alone at
+# the end; a suite not seen before counts as long.
+vorige=$(cat "$logs"/*.ergebnis 2>/dev/null || true)
 rm -rf "$logs"
 mkdir -p "$logs/bin" "$logs/sperren"
 beginn=$SECONDS
@@ -100,7 +103,7 @@ zaehlen() {
 # Runs the suite $1 (its command follows) with its output in its log; when it ends, prints its
 # line (and what a failed one found) and keeps its result for the summary.
 suite() {
-  local name=$1 start=$SECONDS status ergebnis
+  local name=$1 start=$SECONDS status ergebnis zustand sekunden
   shift
   date +%s >"$logs/$name.laeuft"
   "$@" </dev/null >"$logs/$name.log" 2>&1
@@ -154,9 +157,13 @@ e2e_tests() {
 }
 
 stufen=()
-for stufe in skripte/test-*.sh; do
-  [ -e "$stufe" ] && stufen+=("$stufe")
-done
+while IFS= read -r stufe; do
+  stufen+=("$stufe")
+done < <(for stufe in skripte/test-*.sh; do
+  [ -e "$stufe" ] || continue
+  sekunden=$(awk -F '\t' -v n="$(basename "$stufe" .sh)" '$2 == n { print $4 }' <<<"$vorige")
+  echo "${sekunden:-999999} $stufe"
+done | sort -s -k1,1nr | cut -d' ' -f2-)
 anzahl=$((2 + ${#stufen[@]} + ${#danach[@]}))
 echo "Tests: $anzahl Suiten, bis zu $kerne nebeneinander; Logs in $logs/"
 
@@ -204,7 +211,7 @@ echo
 echo "Zusammenfassung ($(dauer $((SECONDS - beginn))), Logs in $logs/NAME.log):"
 bestanden=0
 fehlgeschlagen=0
-for name in unit e2e "${stufen[@]}" ${danach[@]+"${danach[@]}"}; do
+for name in unit e2e $(printf "%s\n" "${stufen[@]}" | LC_ALL=C sort) ${danach[@]+"${danach[@]}"}; do
   name=$(basename "$name" .sh)
   if [ -e "$logs/$name.ergebnis" ]; then
     IFS=$'\t' read -r zustand _ ergebnis sekunden <"$logs/$name.ergebnis"
