@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The Windows download: builds the ZIP with CPack from a fresh clone, as the README says, lists
-# it, checks what a user needs is in it (the program, the starter, the example list in UTF-8
-# with a byte-order mark and CR LF, LIESMICH.txt), unpacks it into a Wine folder whose name
-# holds spaces and parentheses, and runs the program, the starter and the log-on line of
-# LIESMICH.txt from there. Runs as root, without standard input.
+# it, checks what a user needs is in it (the programs, the starter, the example list in UTF-8
+# with a byte-order mark and CR LF, LIESMICH.txt naming every file, in lines that fit), unpacks
+# it into a Wine folder whose name holds spaces and parentheses, and from there: reads back the
+# version resource and manifest of every .exe, asks each companion for its help with /? and
+# /H, runs the program, the starter (by a double-click, with one, two and a cut-off dropped
+# list, and from the temporary folder Explorer makes for an opened ZIP) and the log-on line of
+# LIESMICH.txt. Runs as root, without standard input.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exec </dev/null
@@ -26,6 +29,12 @@ git clone -q "file://$PWD" "$arbeit/quelle"
     cmake --build --preset windows -j 2 >/dev/null
     cd build/windows && cpack -G ZIP >/dev/null
 )
+# The resource test of the Windows build, to read back what the ZIP's programs carry.
+(
+    cd "$arbeit/quelle"
+    cmake --preset windows -B build/pruefung -DGEBURTSTAG_TESTS=ON -DGEBURTSTAG_BENCH=OFF >/dev/null
+    cmake --build build/pruefung --target geburtstag_windows_tests -j 2 >/dev/null
+)
 zips=("$arbeit"/quelle/build/windows/*.zip)
 [ ${#zips[@]} = 1 ] && [ -f "${zips[0]}" ] || scheitern "cpack made no single ZIP: ${zips[*]}"
 zip=${zips[0]}
@@ -41,9 +50,19 @@ ordner_liste=("$ziel"/*/)
 [ ${#ordner_liste[@]} = 1 ] || scheitern "the ZIP does not hold one folder"
 ordner=${ordner_liste[0]%/}
 windows="C:\\Meine Programme (Test)\\${ordner##*/}"
-for datei in geburtstag.exe 'Geburtstage anzeigen.cmd' geburtstage.txt LIESMICH.txt; do
+for datei in geburtstag.exe geburtstag-import.exe geburtstag-ics.exe 'Geburtstage anzeigen.cmd' \
+    geburtstage.txt LIESMICH.txt; do
     [ -s "$ordner/$datei" ] || scheitern "$datei is missing"
 done
+# LIESMICH.txt names every file of the folder (a user reads it to learn what each is for), and
+# its lines fit an 80-column window, but for the one schtasks line it says is longer.
+liesmich=$(tr -d '\r' <"$ordner/LIESMICH.txt")
+for datei in "$ordner"/*; do
+    grep -qF "${datei##*/}" <<<"$liesmich" || scheitern "LIESMICH.txt does not name ${datei##*/}"
+done
+breit=$(grep -v '^ *schtasks ' <<<"$liesmich" | LC_ALL=C.UTF-8 grep -E '^.{81,}' || true)
+[ -z "$breit" ] || scheitern "LIESMICH.txt has lines wider than 80 columns: $breit"
+grep -q 'länger als 80 Zeichen' <<<"$liesmich" || scheitern "LIESMICH.txt does not say which line is long"
 for datei in geburtstage.txt LIESMICH.txt; do
     [ "$(head -c 3 "$ordner/$datei" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
         scheitern "$datei has no UTF-8 byte-order mark"
@@ -66,6 +85,36 @@ starten() {
 }
 erwartet='*2. Renée Dupont: Do, 28. Dez. 2006 (Heute 19 Jahre)'
 
+echo "-- Versionsressource und Manifest jeder .exe"
+GEBURTSTAG_PROGRAMMORDNER=$windows timeout 120 wine \
+    "$arbeit/quelle/build/pruefung/tests/windows/geburtstag_windows_tests.exe" \
+    --gtest_filter='Ressourcen.*' --gtest_brief=1 | tr -d '\r' ||
+    scheitern "the resources of the ZIP's programs are not as expected"
+
+echo "-- Die Hilfe der Begleitprogramme: /? und /H, und /x als Fehler im Aufruf"
+# Every line a program prints on its own fits an 80-column console.
+schmal() {
+    local breite
+    breite=$(LC_ALL=C.UTF-8 wc -L <<<"$2")
+    [ "$breite" -le 79 ] || scheitern "$1 printed a line of $breite characters"
+}
+for programm in geburtstag-import geburtstag-ics; do
+    hilfe=$(starten "$windows\\$programm.exe" --help) || scheitern "$programm --help failed"
+    schmal "$programm --help" "$hilfe"
+    for schalter in '/?' /H /h; do
+        ausgabe=$(starten "$windows\\$programm.exe" "$schalter") ||
+            scheitern "$programm $schalter ended with status $?"
+        [ "$ausgabe" = "$hilfe" ] || scheitern "$programm $schalter showed: $ausgabe"
+    done
+    status=0
+    ausgabe=$(cd "$ordner" && timeout 60 wine "$windows\\$programm.exe" /x geburtstage.txt 2>&1 |
+        iconv -f CP1252 -t UTF-8 | tr -d '\r'; exit "${PIPESTATUS[0]}") || status=$?
+    [ "$status" = 2 ] && grep -qxF "$programm: unbekannter Schalter \"/x\"" <<<"$ausgabe" ||
+        scheitern "$programm /x: status $status, $ausgabe"
+    schmal "$programm /x" "$ausgabe"
+done
+schmal "geburtstag.exe /?" "$(starten "$windows\\geburtstag.exe" '/?')"
+
 echo "-- Das Programm"
 ausgabe=$(starten "$windows\\geburtstag.exe" "$windows\\geburtstage.txt" 9) ||
     scheitern "geburtstag.exe failed: $ausgabe"
@@ -82,6 +131,30 @@ for liste in '' "$windows\\Meine Liste (Kopie).txt"; do
         grep -qxF 'Vorschautage: 14' <<<"$ausgabe" && grep -qxF "*3.${erwartet#\*2.}" <<<"$ausgabe" ||
         scheitern "the starter showed: $ausgabe"
 done
+
+echo "-- Der Starter mit zwei Listen, mit einem am & geteilten Namen, im geöffneten ZIP"
+ausgabe=$(printf '\n\n' | starten "$windows\\Geburtstage anzeigen.cmd" "$windows\\Meine Liste (Kopie).txt" \
+    "$windows\\geburtstage.txt") || scheitern "the starter failed: $ausgabe"
+[ "$(grep -c '^Vorschautage: 14$' <<<"$ausgabe")" = 2 ] &&
+    grep -qxF "Indatei: \"$windows\\Meine Liste (Kopie).txt\"" <<<"$ausgabe" &&
+    grep -qxF "Indatei: \"$windows\\geburtstage.txt\"" <<<"$ausgabe" ||
+    scheitern "the starter showed for two lists: $ausgabe"
+# Explorer quotes a dropped path only when it holds a space; cmd then splits it at the '&'.
+mkdir -p "$WINEPREFIX/drive_c/Listen"
+cp "$ordner/geburtstage.txt" "$WINEPREFIX/drive_c/Listen/Tom&Jerry.txt"
+ausgabe=$(echo | starten "$windows\\Geburtstage anzeigen.cmd" 'C:\Listen\Tom&Jerry.txt' 2>&1 || true)
+grep -qxF 'Stand im Namen der Liste ein "&", hat Windows ihn dort abgeschnitten:' <<<"$ausgabe" &&
+    ! grep -q 'Jerry.txt' <<<"$ausgabe" || scheitern "the starter showed for a name with &: $ausgabe"
+# Explorer lets users open the ZIP like a folder: it copies the one file started from there into
+# a temporary folder named after the archive.
+temp="$WINEPREFIX/drive_c/users/Public/Temp/Temp1_${zip##*/}/${ordner##*/}"
+mkdir -p "$temp"
+cp "$ordner/Geburtstage anzeigen.cmd" "$temp/"
+status=0
+ausgabe=$(echo | (cd "$temp" && timeout 60 wine "C:\\users\\Public\\Temp\\Temp1_${zip##*/}\\${ordner##*/}\\Geburtstage anzeigen.cmd" |
+    tr -d '\r'; exit "${PIPESTATUS[0]}")) || status=$?
+[ "$status" = 1 ] && grep -qF 'Bitte das ZIP-Archiv zuerst entpacken' <<<"$ausgabe" ||
+    scheitern "the starter in the opened ZIP: status $status, $ausgabe"
 
 echo "-- Die Aufgabe zur Anmeldung aus LIESMICH.txt"
 # Wine's schtasks does not know /sc: what is checked is what cmd hands to schtasks, the

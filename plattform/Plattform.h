@@ -124,6 +124,11 @@ class TPlattform {
         bool Utf8Marke = false;    // a new UTF-8 file begins with a byte-order mark (Windows)
     };
     virtual TTextkonvention Textkonvention() const = 0;
+
+    // The character that begins a switch in this system's own console programs, besides the
+    // '-' of the GNU forms: '/' on Windows, where "/?" asks any of them for its help; 0 on
+    // POSIX, where '/' begins a path.
+    virtual char16_t Schalterzeichen() const = 0;
 };
 
 // The whole file in one buffer, read by the platform's DateiLesen; `bytes` is empty on Fehler.

@@ -454,6 +454,7 @@ class TPlattformPosix final : public TPlattform {
     }
 
     TTextkonvention Textkonvention() const override { return {u"\n", false}; }
+    char16_t Schalterzeichen() const override { return 0; }
 
   private:
     // Reads the descriptor to its end and hands its bytes on in pieces; Fehler when reading

@@ -438,6 +438,7 @@ class TPlattformWindows final : public TPlattform {
     }
 
     TTextkonvention Textkonvention() const override { return {u"\r\n", true}; }
+    char16_t Schalterzeichen() const override { return u'/'; }
 
   private:
     // What tells the file apart from every other (volume and index), or nothing when the path

@@ -126,6 +126,7 @@ class TFakePlattform : public plattform::TPlattform {
     int FErsetzenFehler = 0;         // what DateiErsetzen returns instead of replacing
     int FErsetzungen = 0;
     TTextkonvention FTextkonvention{u"\n", false};
+    char16_t FSchalterzeichen = 0;
 
     std::vector<rtl::Text> Befehlsargumente() const override {
         std::vector<rtl::Text> texte;
@@ -158,6 +159,7 @@ class TFakePlattform : public plattform::TPlattform {
         return a == b && FDateien.count(rtl::Text(a)) > 0;
     }
     TTextkonvention Textkonvention() const override { return FTextkonvention; }
+    char16_t Schalterzeichen() const override { return FSchalterzeichen; }
 };
 
 }  // namespace test

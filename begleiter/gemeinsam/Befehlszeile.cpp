@@ -20,6 +20,7 @@ std::optional<rtl::Text> TBefehlszeile::Wert(rtl::TextView lang) const {
 struct TBefehlszeileLeser {
     std::span<const rtl::Text> Argumente;
     std::span<const TOption> Optionen;
+    TSystemschalter Systemschalter;
     TBefehlszeileAuswertung Ergebnis;
     std::size_t I = 0;
 
@@ -99,11 +100,39 @@ struct TBefehlszeileLeser {
         return true;
     }
 
+    // An argument such as "/?" or "/x": the switch character, then at least one more, and no
+    // further '/' or '\\', which would make it a path.
+    bool IstSystemschalter(rtl::TextView argument) const {
+        return Systemschalter.Zeichen != 0 && argument.size() > 1 &&
+               argument.front() == Systemschalter.Zeichen &&
+               argument.find_first_of(u"/\\", 1) == rtl::TextView::npos;
+    }
+
+    bool System(rtl::TextView argument) {
+        const rtl::TextView rest = argument.substr(1);
+        if (Systemschalter.Hilfe != nullptr && (rest == u"?" || rest == u"h" || rest == u"H")) {
+            Setzen(*Systemschalter.Hilfe, {});
+            return true;
+        }
+        for (const TOption& option : Optionen) {
+            if (rest.size() == 1 && option.Kurz != 0 && option.Kurz == rest.front()) {
+                Ergebnis.Fehler = rtl::Formatieren(
+                    u"unbekannter Schalter \"%s\"; Optionen beginnen mit \"-\": \"-%s\"",
+                    {argument, rest});
+                return false;
+            }
+        }
+        Ergebnis.Fehler = rtl::Formatieren(u"unbekannter Schalter \"%s\"", {argument});
+        return false;
+    }
+
     void Lesen() {
         bool nurOperanden = false;
         for (; I < Argumente.size(); ++I) {
             const rtl::TextView argument = Argumente[I];
-            if (nurOperanden || argument == u"-" || !argument.starts_with(u'-')) {
+            if (!nurOperanden && IstSystemschalter(argument)) {
+                if (!System(argument)) return;
+            } else if (nurOperanden || argument == u"-" || !argument.starts_with(u'-')) {
                 Ergebnis.Befehlszeile.FOperanden.emplace_back(argument);
             } else if (argument == u"--") {
                 nurOperanden = true;
@@ -117,8 +146,9 @@ struct TBefehlszeileLeser {
 };
 
 TBefehlszeileAuswertung BefehlszeileLesen(std::span<const rtl::Text> argumente,
-                                          std::span<const TOption> optionen) {
-    TBefehlszeileLeser leser{argumente, optionen, {}};
+                                          std::span<const TOption> optionen,
+                                          const TSystemschalter& systemschalter) {
+    TBefehlszeileLeser leser{argumente, optionen, systemschalter, {}};
     leser.Lesen();
     return std::move(leser.Ergebnis);
 }

@@ -2,6 +2,13 @@
 // ("-o LISTE", "-oLISTE", bundled "-ab"), long ones ("--ausgabe LISTE", "--ausgabe=LISTE", or
 // any unambiguous beginning of the name), options and operands in any order, "--" ends the
 // options, and "-" is an operand (standard input).
+//
+// Where the system's own programs begin their switches with another character (on Windows
+// '/'), "/?" and "/H" in any case ask for the help as well, and any other argument of that
+// form ("/o", "/x") is a wrong command line, never a file name. A switch of that form is the
+// character and at least one more, with no further '/' or '\' in it: "/Daten/liste.txt" stays
+// a path, and a file at the root is written "\liste.txt" or after "--". Options themselves
+// are written only with '-': "/o" is not taken for "-o", but the message points to it.
 #pragma once
 
 #include <optional>
@@ -52,9 +59,17 @@ struct TBefehlszeileAuswertung {
     std::optional<rtl::Text> Fehler;
 };
 
-// Reads the arguments (after the program name) for the options given; `optionen` must outlive
-// the result.
+// The switches of the system beside the GNU forms: their character, or 0 for none, and the
+// option that "/?" and "/H" stand for.
+struct TSystemschalter {
+    char16_t Zeichen = 0;
+    const TOption* Hilfe = nullptr;
+};
+
+// Reads the arguments (after the program name) for the options given; `optionen` and the
+// help option of `systemschalter` must outlive the result.
 TBefehlszeileAuswertung BefehlszeileLesen(std::span<const rtl::Text> argumente,
-                                          std::span<const TOption> optionen);
+                                          std::span<const TOption> optionen,
+                                          const TSystemschalter& systemschalter = {});
 
 }  // namespace gemeinsam

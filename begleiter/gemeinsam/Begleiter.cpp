@@ -70,7 +70,8 @@ int Starten(plattform::TPlattform& plattform, const TProgrammangaben& angaben,
     int status = liste::ExitFehler;
     Berichtet(begleiter, [&] {
         const std::vector<rtl::Text> argumente = plattform.Befehlsargumente();
-        const TBefehlszeileAuswertung auswertung = BefehlszeileLesen(argumente, optionen);
+        const TBefehlszeileAuswertung auswertung =
+            BefehlszeileLesen(argumente, optionen, {plattform.Schalterzeichen(), &Hilfe});
         if (auswertung.Fehler) {
             status = begleiter.Aufruffehler(*auswertung.Fehler);
         } else if (auswertung.Befehlszeile.Hat(Hilfe.Lang)) {

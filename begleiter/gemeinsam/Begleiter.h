@@ -1,5 +1,6 @@
-// The frame every companion program runs in: its command line with --help and --version,
-// messages on standard error, the exit status, and the final write-out of standard output.
+// The frame every companion program runs in: its command line with --help (on Windows also
+// "/?" and "/H") and --version, messages on standard error, the exit status, and the final
+// write-out of standard output.
 //
 // Messages are German, one line each, "PROGRAMM: Meldung", in the character set of the
 // locale; the exit statuses are geburtstag's own: 0 all done, 1 something failed or was left

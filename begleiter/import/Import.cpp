@@ -23,23 +23,24 @@ constexpr std::array<gemeinsam::TOption, 1> Optionen{{{u'o', Ausgabe, true}}};
 
 constexpr rtl::TextView Hilfe =
     u"Aufruf: geburtstag-import [-o LISTE] DATEI...\n"
-    u"Übernimmt die Geburtstage aus exportierten Adressbüchern in eine Liste für geburtstag:\n"
-    u"eine Zeile \"Name | TT.MM.JJJJ\" je Person, in der Reihenfolge der Kontakte.\n"
+    u"Übernimmt die Geburtstage aus exportierten Adressbüchern in eine Liste für\n"
+    u"geburtstag: eine Zeile \"Name | TT.MM.JJJJ\" je Person, in der Reihenfolge der\n"
+    u"Kontakte.\n"
     u"\n"
     u"  -o, --ausgabe=LISTE  hängt die neuen Einträge an die Liste LISTE an, in deren\n"
-    u"                       Kodierung und Zeilenende, ohne jemanden doppelt aufzunehmen\n"
-    u"                       (fehlt die Liste, wird sie angelegt); sonst erscheint die\n"
-    u"                       Liste auf der Standardausgabe\n"
+    u"                       Kodierung und Zeilenende, ohne jemanden doppelt\n"
+    u"                       aufzunehmen (fehlt die Liste, wird sie angelegt); sonst\n"
+    u"                       erscheint die Liste auf der Standardausgabe\n"
     u"  -h, --help           zeigt diese Hilfe\n"
     u"      --version        zeigt die Version\n"
     u"\n"
     u"DATEI ist ein Export als vCard (2.1, 3.0, 4.0) oder CSV (Google, Outlook,\n"
-    u"Thunderbird, Excel \"Unicode-Text\"); \"-\" liest die Standardeingabe. Kontakte, deren\n"
-    u"Geburtstag sich nicht übernehmen lässt, nennt das Programm auf der\n"
+    u"Thunderbird, Excel \"Unicode-Text\"); \"-\" liest die Standardeingabe. Kontakte,\n"
+    u"deren Geburtstag sich nicht übernehmen lässt, nennt das Programm auf der\n"
     u"Standardfehlerausgabe, am Ende folgt eine Zusammenfassung.\n"
     u"\n"
-    u"Exit-Status: 0 alle Geburtstage übernommen, 1 etwas ausgelassen oder nicht lesbar,\n"
-    u"2 falscher Aufruf.\n";
+    u"Exit-Status: 0 alle Geburtstage übernommen, 1 etwas ausgelassen oder nicht\n"
+    u"lesbar, 2 falscher Aufruf.\n";
 
 // What the run has counted.
 struct TZaehler {

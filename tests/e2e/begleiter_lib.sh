@@ -26,6 +26,7 @@
 #                            folder without a faulty entry (status 0 and a report)
 #   begleiter_als_liste      UTF-8 text with LF line ends as a companion writes a new list:
 #                            as it is on POSIX, with a byte-order mark and CR LF on Windows
+#   begleiter_aufruf NAME    the cases of the command line that all companions share
 
 begleiter_vor=()
 
@@ -108,4 +109,67 @@ begleiter_laedt() {
         "$locale" "$2" 99 || rc=$?
     [ "$rc" = 0 ] && ! grep -q 'Fehlerhafter Eintrag' "$E2E_ORDNER/.bericht"
     begleiter_ergebnis "$1" $? "geburtstag: status $rc, $(tail -n 1 "$E2E_ORDNER/.bericht")"
+}
+
+# begleiter_aufruf NAME: the command line every companion shares, end to end: on Windows "/?"
+# and "/H" in any case show the help, and a switch written with '/' that it does not know is a
+# wrong command line (status 2), never a file name; on POSIX such an argument stays a path.
+# And every line it prints on its own (help, version, messages naming no file of the user)
+# fits an 80-column console.
+begleiter_aufruf() {
+    local name=$1 programm hinweis rc breite schalter meldung argumente
+    programm=$(begleiter_pfad "$name")
+    hinweis="\"$name --help\" zeigt die Hilfe."
+    datei leer.txt ''
+    begleiter_starten "$programm" /dev/null --help
+    cp "$E2E_ORDNER/.aus" "$E2E_ORDNER/.hilfe"
+    [ -s "$E2E_ORDNER/.hilfe" ]
+    begleiter_ergebnis "$name: --help" $?
+
+    if [ "$E2E_PLATTFORM" = windows ]; then
+        for schalter in '/?' /H /h; do
+            rc=0
+            begleiter_starten "$programm" /dev/null "$schalter" || rc=$?
+            begleiter_pruefen "$name $schalter" 0 $rc '' "$E2E_ORDNER/.hilfe"
+        done
+        rc=0
+        begleiter_starten "$programm" /dev/null leer.txt '/?' || rc=$?
+        begleiter_pruefen "$name: /? nach der Liste" 0 $rc '' "$E2E_ORDNER/.hilfe"
+        while IFS='|' read -r meldung argumente; do
+            rc=0
+            # shellcheck disable=SC2086
+            begleiter_starten "$programm" /dev/null $argumente || rc=$?
+            begleiter_pruefen "$name $argumente" 2 $rc \
+                "$(printf '%s: %s\n%s' "$name" "$meldung" "$hinweis")" /dev/null
+        done <<'FAELLE'
+unbekannter Schalter "/x"|/x leer.txt
+unbekannter Schalter "/x"|leer.txt /x
+unbekannter Schalter "/Hilfe"|/Hilfe
+unbekannter Schalter "/o"; Optionen beginnen mit "-": "-o"|/o neu.txt leer.txt
+FAELLE
+        [ ! -e "$E2E_ORDNER/neu.txt" ]
+        begleiter_ergebnis "$name: /o legt nichts an" $?
+    else
+        rc=0
+        begleiter_starten "$programm" /dev/null /x || rc=$?
+        meldung=$(head -n 1 "$E2E_ORDNER/.fehler")
+        [ $rc = 1 ] && [ "$meldung" = "$name: Die Datei \"/x\" existiert nicht." ]
+        begleiter_ergebnis "$name: /x ist ein Pfad" $? "status $rc, $meldung"
+    fi
+
+    # The help, the version and the messages that name no file of the user.
+    for argumente in --help --version '' --xyz "-o"; do
+        # shellcheck disable=SC2086
+        begleiter_starten "$programm" /dev/null $argumente
+        breite=$(cat "$E2E_ORDNER/.aus" "$E2E_ORDNER/.fehler" | begleiter_als_utf8 |
+            LC_ALL=C.UTF-8 wc -L)
+        [ "$breite" -le 79 ]
+        begleiter_ergebnis "$name ${argumente:-ohne Argumente}: höchstens 79 Spalten" $? \
+            "a line of $breite characters"
+    done
+}
+
+# Text a companion wrote, as UTF-8 without CR, for counting characters.
+begleiter_als_utf8() {
+    if [ "$E2E_PLATTFORM" = windows ]; then iconv -f CP1252 -t UTF-8; else cat; fi | tr -d '\r'
 }

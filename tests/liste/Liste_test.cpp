@@ -22,8 +22,11 @@ TEST(Liste, BehaeltZeilenMitIhrenEinheiten) {
     liste::TListe utf16;
     utf16.Anhaengen({"\xFFy", einheiten});
     utf16.Anhaengen({"z", einheiten + 2});
-    EXPECT_EQ(std::u16string_view(utf16.Zeile(0).Einheiten, 2), u"xy");
-    EXPECT_EQ(std::u16string_view(utf16.Zeile(1).Einheiten, 1), u"z");
+    const char16_t* const erste = utf16.Zeile(0).Einheiten;
+    const char16_t* const zweite = utf16.Zeile(1).Einheiten;
+    ASSERT_TRUE(erste != nullptr && zweite != nullptr);
+    EXPECT_EQ(std::u16string_view(erste, 2), u"xy");
+    EXPECT_EQ(std::u16string_view(zweite, 1), u"z");
 }
 
 }  // namespace

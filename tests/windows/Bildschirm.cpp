@@ -14,7 +14,8 @@
 //   Eingabemodus: <mode before> -> <mode after>
 //   <one line per line of the screen, trailing blanks removed>
 //
-// One press of Enter is put into the console's input first, for a child that ends with pause.
+// Three presses of Enter are put into the console's input first, for a child that pauses (a
+// starter shows one list after another, each followed by pause).
 // A screen row that is full to its last column continues on the next one, so a text longer
 // than a row comes back as one line.
 //
@@ -151,17 +152,17 @@ int main() {
     ::SetConsoleMode(ausgabe, ausgabemodus);
     ::SetConsoleMode(eingabe, eingabemodus);
 
-    // One press of Enter waits in the console's input, for a child that ends with pause.
-    INPUT_RECORD taste[2]{};
-    for (int i = 0; i < 2; ++i) {
+    // Three presses of Enter wait in the console's input, for a child that pauses.
+    INPUT_RECORD taste[6]{};
+    for (int i = 0; i < 6; ++i) {
         taste[i].EventType = KEY_EVENT;
-        taste[i].Event.KeyEvent.bKeyDown = i == 0;
+        taste[i].Event.KeyEvent.bKeyDown = i % 2 == 0;
         taste[i].Event.KeyEvent.wRepeatCount = 1;
         taste[i].Event.KeyEvent.wVirtualKeyCode = VK_RETURN;
         taste[i].Event.KeyEvent.uChar.UnicodeChar = L'\r';
     }
     DWORD eingereiht = 0;
-    ::WriteConsoleInputW(eingabe, taste, 2, &eingereiht);
+    ::WriteConsoleInputW(eingabe, taste, 6, &eingereiht);
 
     STARTUPINFOW start{};
     start.cb = sizeof start;

@@ -26,8 +26,9 @@ constexpr std::array<TOption, 3> Optionen{{
 
 // The command line as a line of text: each option as NAME=WERT, then the operands in [],
 // or "!" and the message.
-Text Lesen(std::vector<Text> argumente) {
-    const gemeinsam::TBefehlszeileAuswertung a = gemeinsam::BefehlszeileLesen(argumente, Optionen);
+Text Lesen(std::vector<Text> argumente, const gemeinsam::TSystemschalter& system = {}) {
+    const gemeinsam::TBefehlszeileAuswertung a =
+        gemeinsam::BefehlszeileLesen(argumente, Optionen, system);
     if (a.Fehler) return u"!" + *a.Fehler;
     Text ergebnis;
     for (const auto& gesetzt : a.Befehlszeile.GetOptionen()) {
@@ -79,6 +80,40 @@ TEST(Befehlszeile, MehrdeutigerAnfangIstEinFehler) {
               u"Option \"--ein\" ist mehrdeutig");
     const std::vector<Text> genau{u"--eins"};  // the whole name is never ambiguous
     EXPECT_FALSE(gemeinsam::BefehlszeileLesen(genau, zwei).Fehler);
+}
+
+// On Windows "/?" and "/H" ask for the help; every other switch written with '/' is a wrong
+// command line rather than a file that is then missing.
+TEST(Befehlszeile, SchalterDesSystems) {
+    constexpr TOption hilfe{u'h', u"help"};
+    const gemeinsam::TSystemschalter windows{u'/', &hilfe};
+    const struct {
+        std::vector<Text> Argumente;
+        Text Erwartet;
+    } faelle[] = {
+        {{u"/?"}, u"help= "},
+        {{u"/H"}, u"help= "},
+        {{u"/h"}, u"help= "},
+        {{u"a.vcf", u"/?"}, u"help= [a.vcf]"},
+        {{u"/x"}, u"!unbekannter Schalter \"/x\""},
+        {{u"/?", u"/x"}, u"!unbekannter Schalter \"/x\""},
+        {{u"/hilfe"}, u"!unbekannter Schalter \"/hilfe\""},
+        {{u"/??"}, u"!unbekannter Schalter \"/??\""},
+        {{u"/o", u"l.txt"}, u"!unbekannter Schalter \"/o\"; Optionen beginnen mit \"-\": \"-o\""},
+        {{u"/q"}, u"!unbekannter Schalter \"/q\"; Optionen beginnen mit \"-\": \"-q\""},
+        // Paths stay operands: with a further separator, alone, or after "--".
+        {{u"/Daten/a.vcf", u"/Daten\\b.vcf", u"/"}, u"[/Daten/a.vcf][/Daten\\b.vcf][/]"},
+        {{u"--", u"/x", u"/?"}, u"[/x][/?]"},
+        {{u"-o", u"/x"}, u"ausgabe=/x "},  // a value is never a switch
+        {{u"--ausgabe", u"/?"}, u"ausgabe=/? "},
+        {{u"C:\\a.vcf"}, u"[C:\\a.vcf]"},
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(Lesen(fall.Argumente, windows), fall.Erwartet)
+            << testing::PrintToString(fall.Erwartet);
+    }
+    // Where the system has no such character, "/?" and "/x" are file names, as before.
+    EXPECT_EQ(Lesen({u"/?", u"/x"}), u"[/?][/x]");
 }
 
 }  // namespace

@@ -67,6 +67,28 @@ TEST(Begleiter, FalscheBefehlszeileGibtStatus2UndDenHinweis) {
     EXPECT_EQ(lauf.Plattform.FProtokoll, u"");
 }
 
+// The frame takes the platform's switch character: with '/' the help and the usage error,
+// without it a file name the program is given.
+TEST(Begleiter, SchalterDesSystems) {
+    for (const rtl::TextView hilfe : {u"/?", u"/H", u"/h"}) {
+        TLauf lauf;
+        lauf.Plattform.FSchalterzeichen = u'/';
+        EXPECT_EQ(lauf.Starten({hilfe}), liste::ExitOk);
+        EXPECT_EQ(lauf.Plattform.FProtokoll, u"Aufruf: geburtstag-probe DATEI\n");
+        EXPECT_EQ(lauf.Plattform.FFehlerausgabe, u"");
+    }
+    TLauf windows;
+    windows.Plattform.FSchalterzeichen = u'/';
+    EXPECT_EQ(windows.Starten({u"/x", u"a.vcf"}), liste::ExitAufruffehler);
+    EXPECT_EQ(windows.Plattform.FFehlerausgabe,
+              u"geburtstag-probe: unbekannter Schalter \"/x\"\n"
+              u"\"geburtstag-probe --help\" zeigt die Hilfe.\n");
+    EXPECT_TRUE(windows.Operanden.empty()) << "the program does not run";
+    TLauf posix;
+    EXPECT_EQ(posix.Starten({u"/?"}), liste::ExitOk);
+    EXPECT_EQ(posix.Operanden, (std::vector<Text>{u"/?"}));
+}
+
 TEST(Begleiter, DasProgrammBekommtSeineOperanden) {
     TLauf lauf;
     EXPECT_EQ(lauf.Starten({u"-", u"a.vcf"}), liste::ExitOk);

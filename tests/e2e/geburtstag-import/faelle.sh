@@ -147,23 +147,24 @@ TEXT
 # The command line.
 begleiter_als_meldung <<'TEXT' >"$E2E_ORDNER/.hilfe"
 Aufruf: geburtstag-import [-o LISTE] DATEI...
-Übernimmt die Geburtstage aus exportierten Adressbüchern in eine Liste für geburtstag:
-eine Zeile "Name | TT.MM.JJJJ" je Person, in der Reihenfolge der Kontakte.
+Übernimmt die Geburtstage aus exportierten Adressbüchern in eine Liste für
+geburtstag: eine Zeile "Name | TT.MM.JJJJ" je Person, in der Reihenfolge der
+Kontakte.
 
   -o, --ausgabe=LISTE  hängt die neuen Einträge an die Liste LISTE an, in deren
-                       Kodierung und Zeilenende, ohne jemanden doppelt aufzunehmen
-                       (fehlt die Liste, wird sie angelegt); sonst erscheint die
-                       Liste auf der Standardausgabe
+                       Kodierung und Zeilenende, ohne jemanden doppelt
+                       aufzunehmen (fehlt die Liste, wird sie angelegt); sonst
+                       erscheint die Liste auf der Standardausgabe
   -h, --help           zeigt diese Hilfe
       --version        zeigt die Version
 
 DATEI ist ein Export als vCard (2.1, 3.0, 4.0) oder CSV (Google, Outlook,
-Thunderbird, Excel "Unicode-Text"); "-" liest die Standardeingabe. Kontakte, deren
-Geburtstag sich nicht übernehmen lässt, nennt das Programm auf der
+Thunderbird, Excel "Unicode-Text"); "-" liest die Standardeingabe. Kontakte,
+deren Geburtstag sich nicht übernehmen lässt, nennt das Programm auf der
 Standardfehlerausgabe, am Ende folgt eine Zusammenfassung.
 
-Exit-Status: 0 alle Geburtstage übernommen, 1 etwas ausgelassen oder nicht lesbar,
-2 falscher Aufruf.
+Exit-Status: 0 alle Geburtstage übernommen, 1 etwas ausgelassen oder nicht
+lesbar, 2 falscher Aufruf.
 TEXT
 import_fall "--help" 0 --aus "$E2E_ORDNER/.hilfe" -- --help </dev/null
 import_fall "-h vor einem Fehler" 0 --aus "$E2E_ORDNER/.hilfe" -- fehlt.vcf -h </dev/null

@@ -63,11 +63,14 @@ konsole_laufen() {
     fi
 }
 
-# konsole NAME CODEPAGE STATUS [--programm WINDOWS-PFAD] -- ARGUMENTE...
-# with the expected screen after the banner on standard input (UTF-8, LF).
+# konsole NAME CODEPAGE STATUS [--ohne-kopf] [--programm WINDOWS-PFAD] -- ARGUMENTE...
+# with the expected screen after the banner on standard input (UTF-8, LF); --ohne-kopf for a
+# run in which geburtstag.exe does not start: no banner, and the console modes not compared.
+# (Nothing then sets processed output again, so the screen shows the CR of each line end.)
 konsole() {
-    local name=$1 codepage=$2 status=$3 programm=
+    local name=$1 codepage=$2 status=$3 programm= kopf=1
     shift 3
+    if [ "$1" = --ohne-kopf ]; then kopf=0; shift; fi
     if [ "$1" = --programm ]; then programm=$2; shift 2; fi
     [ "$1" = -- ] && shift
     local erwartet=$E2E_ORDNER/.erwartet ist=$E2E_ORDNER/.bildschirm
@@ -75,11 +78,16 @@ konsole() {
         printf 'Status: %s\nCodepage: %s\n' "$status" "$codepage"
         # Processed output and input were cleared before the run; the program sets them again
         # and keeps every other bit.
-        printf 'Ausgabemodus: 0x2 -> 0x3\nEingabemodus: 0x1f6 -> 0x1f7\n'
-        e2e_kopf
+        if [ $kopf = 1 ]; then
+            printf 'Ausgabemodus: 0x2 -> 0x3\nEingabemodus: 0x1f6 -> 0x1f7\n'
+            e2e_kopf
+        fi
         cat
     } >"$erwartet"
     konsole_laufen "$name" "$codepage" 2025-04-02 "$programm" "$@"
+    if [ $kopf = 0 ] && [ -f "$ist" ]; then
+        grep -v '^\(Ausgabe\|Eingabe\)modus: ' "$ist" | tr -d '\r' >"$ist.ohne" && mv "$ist.ohne" "$ist"
+    fi
     if cmp -s "$erwartet" "$ist"; then
         echo "$name" >>"$E2E_ORDNER/.bestanden"
         return 0
@@ -87,7 +95,7 @@ konsole() {
     echo "$name" >>"$E2E_ORDNER/.fehlgeschlagen"
     echo "FAILED: $name"
     if [ -f "$ist" ]; then
-        diff "$erwartet" "$ist" | cut -c1-200 | head -n 40
+        diff "$erwartet" "$ist" | cut -c1-200 | head -n 40 | cat -A
     else
         echo "no record from the helper; the terminal showed:"
         terminal_text
@@ -176,5 +184,48 @@ rm "$ordner/geburtstage.txt"
     echo "Die Indatei \"$ordner_windows\geburtstage.txt\" existiert nicht!"
     echo "$taste"
 } | konsole "Starter ohne Liste" 850 1 --programm "$starter" --
+printf 'Anna | 02.04.1980\r\n' >"$ordner/geburtstage.txt"
+
+# Several lists dropped at once: each in turn, each followed by the prompt.
+{
+    e2e_berichtskopf "$gezogen" 14
+    echo '1. Bert: Di, 15. Apr. 1980 (In 13 Tagen 45 Jahre)'
+    echo "$taste"
+    # The prompt's line ends with the empty line the banner begins with.
+    e2e_kopf | tail -n +2
+    e2e_berichtskopf "$ordner_windows\geburtstage.txt" 14
+    echo '*1. Anna: Mi, 02. Apr. 1980 (Heute 45 Jahre)'
+    echo "$taste"
+} | konsole "zwei Listen auf den Starter gezogen" 850 0 --programm "$starter" -- "$gezogen" \
+    "$ordner_windows\geburtstage.txt"
+
+# Explorer quotes a dropped path only when it holds a space, and cmd splits the line at an '&'
+# outside quotes: the starter gets the part before it. It says so, and cmd does not go on to
+# run the rest as a command of its own (which would put cmd's complaint on the screen).
+datei 'Tom&Jerry.txt' 'Bert | 15.04.1980\r\n'
+{
+    echo "Die Indatei \"$(windows_pfad "$E2E_ORDNER/Tom")\" existiert nicht!"
+    echo 'Stand im Namen der Liste ein "&", hat Windows ihn dort abgeschnitten:'
+    echo 'bitte die Datei ohne "&" benennen.'
+    echo "$taste"
+} | konsole "Liste mit & ohne Leerzeichen gezogen" 850 1 --programm "$starter" -- \
+    "$(windows_pfad "$E2E_ORDNER/Tom&Jerry.txt")"
 rm -rf "$ordner"
+
+# Explorer lets users open the ZIP like a folder and start the starter from there: it copies
+# that one file into a temporary folder named after the archive, without the program.
+ordner_windows='C:\users\Public\Temp\Temp1_geburtstag-1.01-win64.zip\geburtstag-1.01-win64'
+ordner="${WINEPREFIX:-$HOME/.wine}/drive_c/users/Public/Temp/Temp1_geburtstag-1.01-win64.zip/geburtstag-1.01-win64"
+mkdir -p "$ordner"
+cp "$GEBURTSTAG_STARTDATEI" "$ordner/"
+cat <<TEXT | konsole "Starter im geöffneten ZIP" 850 1 --ohne-kopf \
+    --programm "$ordner_windows\Geburtstage anzeigen.cmd" --
+geburtstag.exe fehlt im Ordner dieses Starters:
+  "$ordner_windows\"
+Bitte das ZIP-Archiv zuerst entpacken (im Explorer: rechte Maustaste auf das
+Archiv, "Alle extrahieren...") und den Starter dann im entpackten Ordner
+aufrufen. Direkt im Archiv findet er das Programm nicht.
+$taste
+TEXT
+rm -rf "${WINEPREFIX:-$HOME/.wine}/drive_c/users/Public/Temp/Temp1_geburtstag-1.01-win64.zip"
 ende
