@@ -40,7 +40,8 @@ bestand() {
 echo "-- Werkzeuge"
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends \
-  cmake ninja-build g++ dpkg-dev file lintian man-db groff-base mandoc bash-completion >/dev/null
+  cmake ninja-build g++ dpkg-dev file lintian man-db groff-base mandoc bash-completion \
+  pkg-config libsystemd-dev desktop-file-utils >/dev/null
 
 [ -f beispiele/geburtstage.txt ] || scheitern "beispiele/geburtstage.txt fehlt; das Paket braucht die Beispielliste"
 
@@ -66,6 +67,8 @@ feld() { dpkg-deb -f "$deb" "$1"; }
 [ "$(feld Section)" = utils ] || scheitern "Section ist '$(feld Section)', nicht utils"
 feld Maintainer | grep -q '@example\.org>$' || scheitern "Maintainer ohne Adresse auf example.org"
 feld Depends | grep -q 'libc6' || scheitern "Depends ohne libc6: dpkg-shlibdeps hat nicht gewirkt"
+# geburtstag-erinnern reaches the notification service through libsystemd0, on every Debian 12.
+feld Depends | grep -q 'libsystemd0' || scheitern "Depends ohne libsystemd0 für geburtstag-erinnern"
 [ "$(feld Recommends)" = bash-completion ] || scheitern "Recommends ist '$(feld Recommends)', nicht bash-completion"
 [ "$(feld Version)" = "$(dpkg-parsechangelog -l doc/changelog -S Version)" ] ||
   scheitern "Paketversion $(feld Version) fehlt oben in doc/changelog"
@@ -126,7 +129,7 @@ seite_pruefen "$seite_de" NAME ÜBERSICHT BESCHREIBUNG DATEIFORMAT OPTIONEN EXIT
   DATEIEN BEISPIELE "SIEHE AUCH"
 
 # The companions: on PATH, with --version, --help and both pages.
-for begleiter in geburtstag-import geburtstag-ics; do
+for begleiter in geburtstag-import geburtstag-ics geburtstag-erinnern; do
   "$begleiter" --version >"$arbeit/hilfe" && grep -q "^$begleiter " "$arbeit/hilfe" ||
     scheitern "$begleiter --version: $(cat "$arbeit/hilfe")"
   "$begleiter" --help >"$arbeit/hilfe" && grep -q "$begleiter" "$arbeit/hilfe" ||
@@ -138,6 +141,19 @@ for begleiter in geburtstag-import geburtstag-ics; do
   [ -f "/usr/share/bash-completion/completions/$begleiter" ] ||
     scheitern "keine Vervollständigung für $begleiter"
 done
+
+# The reminder's examples, and the reminder itself without a session bus: the text.
+for datei in "${beispiel%/*}"/geburtstag-erinnern.{desktop,service,timer}; do
+  [ -f "$datei" ] || scheitern "$datei fehlt"
+done
+desktop-file-validate "${beispiel%/*}/geburtstag-erinnern.desktop" ||
+  scheitern "geburtstag-erinnern.desktop ist kein gültiger Autostart-Eintrag"
+status=0
+printf 'Heute | %s\n' "$(date +%d.%m.1990)" >"$arbeit/heute.txt"
+(unset DBUS_SESSION_BUS_ADDRESS; XDG_RUNTIME_DIR=$arbeit geburtstag-erinnern "$arbeit/heute.txt") \
+  >"$arbeit/erinnerung" || status=$?
+[ $status = 0 ] && grep -q '^Heute hat Heute Geburtstag' "$arbeit/erinnerung" ||
+  scheitern "geburtstag-erinnern ohne Sitzungsbus: Status $status, $(cat "$arbeit/erinnerung")"
 
 echo "-- Vervollständigung"
 # A scripted bash loads the completion as an interactive one would, then completes the first

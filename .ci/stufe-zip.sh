@@ -6,7 +6,8 @@
 # version resource and manifest of every .exe, asks each companion for its help with /? and
 # /H, runs the program, the starter (by a double-click, with one, two and a cut-off dropped
 # list, and from the temporary folder Explorer makes for an opened ZIP) and the log-on line of
-# LIESMICH.txt. Runs as root, without standard input.
+# LIESMICH.txt; and the reminder's starters, which put it into the Startup folder. Runs as
+# root, without standard input.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exec </dev/null
@@ -51,7 +52,8 @@ ordner_liste=("$ziel"/*/)
 ordner=${ordner_liste[0]%/}
 windows="C:\\Meine Programme (Test)\\${ordner##*/}"
 for datei in geburtstag.exe geburtstag-import.exe geburtstag-ics.exe 'Geburtstage anzeigen.cmd' \
-    geburtstage.txt LIESMICH.txt; do
+    geburtstage.txt LIESMICH.txt geburtstag-erinnern.exe 'Erinnerung einrichten.cmd' \
+    'Erinnerung entfernen.cmd'; do
     [ -s "$ordner/$datei" ] || scheitern "$datei is missing"
 done
 # LIESMICH.txt names every file of the folder (a user reads it to learn what each is for), and
@@ -67,7 +69,8 @@ for datei in geburtstage.txt LIESMICH.txt; do
     [ "$(head -c 3 "$ordner/$datei" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
         scheitern "$datei has no UTF-8 byte-order mark"
 done
-for datei in geburtstage.txt LIESMICH.txt 'Geburtstage anzeigen.cmd'; do
+for datei in geburtstage.txt LIESMICH.txt 'Geburtstage anzeigen.cmd' \
+    'Erinnerung einrichten.cmd' 'Erinnerung entfernen.cmd'; do
     [ "$(grep -c $'\r$' "$ordner/$datei")" = "$(wc -l <"$ordner/$datei")" ] ||
         scheitern "$datei does not end every line with CR LF"
     iconv -f UTF-8 -t UTF-16 <"$ordner/$datei" >/dev/null || scheitern "$datei is not UTF-8"
@@ -98,7 +101,7 @@ schmal() {
     breite=$(LC_ALL=C.UTF-8 wc -L <<<"$2")
     [ "$breite" -le 79 ] || scheitern "$1 printed a line of $breite characters"
 }
-for programm in geburtstag-import geburtstag-ics; do
+for programm in geburtstag-import geburtstag-ics geburtstag-erinnern; do
     hilfe=$(starten "$windows\\$programm.exe" --help) || scheitern "$programm --help failed"
     schmal "$programm --help" "$hilfe"
     for schalter in '/?' /H /h; do
@@ -169,5 +172,45 @@ aufgabe=${windows//\\/\\\\}
 erwartet_spur="L\"/tr\" L\"\\\"$aufgabe\\\\Geburtstage anzeigen.cmd\\\"\""
 grep -qF "L\"/sc\" L\"onlogon\"" <<<"$spur" && grep -qF "$erwartet_spur" <<<"$spur" ||
     scheitern "schtasks received: $spur (expected $erwartet_spur)"
+
+echo "-- Die Erinnerung im Autostart-Ordner: einrichten, starten, entfernen"
+# Wine has no PowerShell: the starter takes its other way, the Windows Script Host. The
+# shortcut is read back from its bytes (MS-SHLLINK: the target in LinkInfo, the arguments in
+# StringData), and its command run as the log-on would run it; without a display the reminder
+# comes as text.
+autostart="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+[ -z "$(find "$autostart" -iname Geburtstagserinnerung.lnk)" ] || scheitern "a shortcut is there before"
+ausgabe=$(echo | starten "$windows\\Erinnerung einrichten.cmd") || scheitern "Erinnerung einrichten.cmd: $ausgabe"
+lnk=$(find "$autostart" -ipath '*/startup/Geburtstagserinnerung.lnk')
+[ -n "$lnk" ] || scheitern "no shortcut in the Startup folder: $ausgabe"
+verweis=$(python3 - "$lnk" <<'PY'
+import struct, sys
+b = open(sys.argv[1], "rb").read()
+flags, p, ziel, texte = struct.unpack_from("<I", b, 20)[0], 76, "", []
+if flags & 0x1:  # HasLinkTargetIDList
+    p += 2 + struct.unpack_from("<H", b, p)[0]
+if flags & 0x2:  # HasLinkInfo: LocalBasePath and CommonPathSuffix
+    groesse, _, info, _, basis, _, suffix = struct.unpack_from("<7I", b, p)
+    if info & 1:
+        for o in (basis, suffix):
+            ziel += b[p + o:b.index(b"\0", p + o)].decode("cp1252")
+    p += groesse
+for bit in (0x4, 0x8, 0x10, 0x20):  # name, relative path, working folder, arguments
+    if flags & bit:
+        n = struct.unpack_from("<H", b, p)[0]
+        texte.append(b[p + 2:p + 2 + 2 * n].decode("utf-16-le").rstrip("\0"))
+        p += 2 + 2 * n
+print(ziel)
+print(texte[-1] if flags & 0x20 else "")
+PY
+)
+[ "$verweis" = "$(printf '%s\n' "$windows\\geburtstag-erinnern.exe" \
+    "--nachholen \"$windows\\geburtstage.txt\"")" ] || scheitern "the shortcut says: $verweis"
+ausgabe=$(starten "$windows\\geburtstag-erinnern.exe" --nachholen "$windows\\geburtstage.txt") ||
+    scheitern "the shortcut's command failed: $ausgabe"
+grep -qxF '  Renée Dupont: heute, 19 Jahre' <<<"$ausgabe" || scheitern "the reminder showed: $ausgabe"
+ausgabe=$(echo | starten "$windows\\Erinnerung entfernen.cmd") || scheitern "Erinnerung entfernen.cmd: $ausgabe"
+[ -z "$(find "$autostart" -iname Geburtstagserinnerung.lnk)" ] ||
+    scheitern "the shortcut is still there"
 
 echo "stufe-zip: ${zip##*/} in Ordnung ($((SECONDS - start)) s)"

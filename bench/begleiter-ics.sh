@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Times geburtstag-ics on a list of 100 000 people (UTF-8 and UTF-16), with and without a
-# reminder, to standard output and into a file, beside geburtstag on the same list and `cat`,
+# reminder, with the ages of three years and three reminders, to standard output and into a
+# file, beside geburtstag on the same list and `cat`,
 # and prints the peak memory and the size of the calendar. The aim: well under a second for
 # the 100 000.
 #
@@ -22,7 +23,8 @@ for variante in utf8 utf16; do
   echo
   echo "== $anzahl Personen, $variante ($(($(stat -c %s "$liste") / 1024)) KiB)"
   hyperfine -N --style basic --output=pipe "${laeufe[@]}" \
-    "$ics $liste" "$ics -e 3 $liste" "$ics -e 3 -o $daten/ics.ics $liste" "$programm $liste 99" \
+    "$ics $liste" "$ics -e 3 $liste" "$ics -e 3 -o $daten/ics.ics $liste" \
+    "$ics --mit-alter --jahre 3 -e 7 -e 0 --um 09:00 $liste" "$programm $liste 99" \
     "cat $liste"
 done
 liste=$daten/ics-$anzahl-utf8.txt

@@ -31,6 +31,13 @@ if(WIN32)
   geburtstag_windows_text("${PROJECT_SOURCE_DIR}/windows/Geburtstage anzeigen.cmd"
                           "${GEBURTSTAG_STARTDATEI}" "")
 
+  # The starters that put geburtstag-erinnern.exe into the Startup folder and take it out.
+  foreach(starter "Erinnerung einrichten.cmd" "Erinnerung entfernen.cmd")
+    geburtstag_windows_text("${PROJECT_SOURCE_DIR}/windows/${starter}"
+                            "${PROJECT_BINARY_DIR}/${starter}" "")
+    install(FILES "${PROJECT_BINARY_DIR}/${starter}" DESTINATION .)
+  endforeach()
+
   # One folder to unpack anywhere: the program, the example list beside it, the starter for
   # Explorer, and a short text. Other programs of the project add themselves to it.
   install(TARGETS geburtstag RUNTIME DESTINATION .)

@@ -3,7 +3,7 @@
 //
 // The input is the arguments separated by NUL bytes, each decoded as UTF-8 where it is valid
 // and as Windows-1252 otherwise, as the POSIX build decodes argv. An argument that names an
-// existing entry is taken whole, as the POSIX build does.
+// existing entry once trimmed is taken whole, trimmed, as the POSIX build does.
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -34,7 +34,7 @@ void DateisystemEinrichten(test::TFakePlattform& plattform) {
     plattform.FDateien[u"a|b.txt"] = "";
     plattform.FDateien[u"Rożnów.txt"] = "Carla | 29.02.2000\n";
     plattform.FDateien[u"kaputt.txt"] = "Dora 01.02.1990\n";
-    plattform.FDateien[u" Leer zeichen .txt"] = "\xEF\xBB\xBF\xFF";
+    plattform.FDateien[u"Leer zeichen .txt"] = "\xEF\xBB\xBF\xFF";
     plattform.FVerzeichnisse.insert(u"ordner");
     plattform.FUnlesbar.insert(u"gesperrt.txt");
 }
@@ -117,9 +117,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     for (std::size_t anfang = 0; anfang <= bytes.size();) {
         const std::size_t ende = std::min(bytes.find('\0', anfang), bytes.size());
         const Text text = Dekodieren(bytes.substr(anfang, ende - anfang));
+        const Text getrimmt(rtl::Trimmen(text));
         const bool ganz =
-            plattform.DateiExistiert(text) || plattform.FVerzeichnisse.count(text) > 0;
-        plattform.FArgumente.push_back({text, ganz});
+            plattform.DateiExistiert(getrimmt) || plattform.FVerzeichnisse.count(getrimmt) > 0;
+        plattform.FArgumente.push_back({ganz ? getrimmt : text, ganz});
         ZahlPruefen(text);
         anfang = ende + 1;
     }

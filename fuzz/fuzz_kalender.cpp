@@ -1,7 +1,8 @@
 // The bytes of a list made into a calendar, as geburtstag-ics does: either the first faulty
 // line, which geburtstag's rule rejects, or a calendar in which every line is a whole
 // content line of at most 75 octets in valid UTF-8 and every sound entry, each person once,
-// has its event with its name in the title.
+// has its event with its name in the title, but those born after the last year a calendar
+// takes.
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -83,7 +84,8 @@ Text Titel(rtl::TextView name, std::int32_t jahr) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     const std::string_view bytes(reinterpret_cast<const char*>(daten), groesse);
     const ics::TListenkalender ergebnis = ics::ListeUmwandeln(
-        bytes, rtl::Windows1252(), {std::chrono::sys_seconds{std::chrono::seconds{0}}, 1});
+        bytes, rtl::Windows1252(),
+        {std::chrono::sys_seconds{std::chrono::seconds{0}}, {1}, std::nullopt, std::nullopt, {}});
     using TArt = ics::TListenkalender::TArt;
 
     // What the list holds, read on its own: the sound entries, each person once, and the first
@@ -100,6 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
                             }
                             const std::int32_t datum =
                                 (eintrag->Jahr * 100 + eintrag->Monat) * 100 + eintrag->Tag;
+                            // Born too late for any calendar: left out.
+                            if (std::chrono::year{eintrag->Jahr} > ics::SpaetestesJahr) {
+                                return true;
+                            }
                             if (gesehen.emplace(Text(eintrag->Name), datum).second) {
                                 titel.push_back(Titel(eintrag->Name, eintrag->Jahr));
                             }

@@ -5,10 +5,17 @@
 #
 # Each target stops after SEKUNDEN seconds (default 60) or AUSFUEHRUNGEN executions (default
 # unlimited), whichever comes first. Without ZIEL all targets run: indatei, argumente,
-# kommandozeile, kodierung, vcard, csv, kalender. The working corpus grows in build/fuzz/korpus/ZIEL, seeded from
-# fuzz/korpus/ZIEL and fuzz/regression/ZIEL; findings go to build/fuzz/funde/ and the log of
-# each target to build/fuzz/lauf-ZIEL.log. Copy a finding, once mended, to
-# fuzz/regression/ZIEL so that every run tries it again.
+# kommandozeile, kodierung, vcard, csv, kalender.
+#
+# Each is given the longest input it needs as -max_len (without it libFuzzer stays at 4096
+# bytes; fuzz/ziele.sh says why): 40000 bytes for indatei and kalender (a line longer than one
+# 32 KiB write to the Windows console), 65536 for vcard (a card with a photo embedded),
+# kodierung (a whole read piece) and kommandozeile, 32768 for argumente, 16384 for csv.
+#
+# The working corpus grows in build/fuzz/korpus/ZIEL, seeded from fuzz/korpus/ZIEL and
+# fuzz/regression/ZIEL; findings go to build/fuzz/funde/ and the log of each target to
+# build/fuzz/lauf-ZIEL.log. Copy a finding, once mended, to fuzz/regression/ZIEL so that every
+# run tries it again.
 #
 # The exit status is 1 when any target found something. One job at a time, on purpose.
 set -euo pipefail
@@ -20,12 +27,13 @@ while getopts 's:n:' option; do
     case $option in
         s) sekunden=$OPTARG ;;
         n) ausfuehrungen=$OPTARG ;;
-        *) sed -n '2,14p' "$0" >&2; exit 2 ;;
+        *) sed -n '2,21p' "$0" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
+source fuzz/ziele.sh
 ziele=("$@")
-[ ${#ziele[@]} -gt 0 ] || ziele=(indatei argumente kommandozeile kodierung vcard csv kalender)
+[ ${#ziele[@]} -gt 0 ] || ziele=("${fuzz_ziele[@]}")
 
 bash fuzz/bauen.sh
 
@@ -42,6 +50,7 @@ for ziel in "${ziele[@]}"; do
     echo "== $ziel: bis zu $sekunden s, Ausfuehrungen: $([ "$ausfuehrungen" -lt 0 ] && echo beliebig || echo "$ausfuehrungen")"
     rc=0
     "$programm" -max_total_time="$sekunden" -runs="$ausfuehrungen" -timeout=10 \
+        -max_len="${fuzz_laenge[$ziel]}" \
         -print_final_stats=1 -artifact_prefix="$bau/funde/$ziel-" \
         "$korpus" "${quellen[@]}" </dev/null >"$bau/lauf-$ziel.log" 2>&1 || rc=$?
     grep -E '^Done [0-9]+ runs|^stat::number_of_executed_units' "$bau/lauf-$ziel.log" | tail -n 2 || true

@@ -17,4 +17,10 @@ std::int32_t AlterAm(rtl::Tagesnummer geburtstag, std::int32_t geburtsjahr) {
     return static_cast<std::int32_t>(rtl::DatumAus(geburtstag).year()) - geburtsjahr;
 }
 
+std::int32_t AlterAn(rtl::Tagesnummer tag, unsigned monat, unsigned geburtstag,
+                     std::int32_t geburtsjahr) {
+    const rtl::Tagesnummer naechster = NaechsterGeburtstag(tag, monat, geburtstag);
+    return AlterAm(naechster, geburtsjahr) - (naechster == tag ? 0 : 1);
+}
+
 }  // namespace liste

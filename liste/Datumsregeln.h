@@ -42,6 +42,11 @@ constexpr std::int32_t TageBis(rtl::Tagesnummer ab, rtl::Tagesnummer tag) {
 // The age reached on the birthday `geburtstag` by a person born in `geburtsjahr`.
 std::int32_t AlterAm(rtl::Tagesnummer geburtstag, std::int32_t geburtsjahr);
 
+// The age on day `tag` of a person born on a valid day and month in `geburtsjahr`: the age
+// reached on the last birthday up to that day.
+std::int32_t AlterAn(rtl::Tagesnummer tag, unsigned monat, unsigned geburtstag,
+                     std::int32_t geburtsjahr);
+
 // The last day of the preview window that begins on `heute` and lasts `vorschautage` days.
 constexpr rtl::Tagesnummer FensterEnde(rtl::Tagesnummer heute, std::int32_t vorschautage) {
     return heute + vorschautage - 1;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,8 +22,8 @@ namespace plattform {
 // One command-line argument after the program name.
 struct TArgument {
     rtl::Text Text;
-    // The argument names an existing file-system entry and is to be taken whole, neither
-    // trimmed nor split (where paths are written with '/').
+    // The argument, trimmed, names an existing file-system entry and is to be taken whole,
+    // not split (where paths are written with '/'); Text is then the trimmed argument.
     bool Ganz = false;
 };
 
@@ -107,12 +108,39 @@ class TPlattform {
 
     // Replaces the file, or creates it, with `bytes`, so that at every moment it holds either
     // its old content or the whole new one: the bytes are written to a new file beside it,
-    // flushed to the disk and renamed over it. Where the path is a symbolic link (POSIX), the
-    // file it leads to is replaced. A path that names something other than a file, such as a
-    // device or a FIFO (POSIX) or the null device (Windows), is written as it is. Returns 0,
-    // or the system's error code when it failed; the old file is then as it was and nothing is
-    // left beside it.
+    // flushed to the disk and renamed over it. The new file gets the old one's owner, group
+    // and permissions (POSIX) or attributes (Windows). Where the path is a symbolic link
+    // (POSIX), the file it leads to is replaced. A path that names something other than a
+    // file, such as a device or a FIFO (POSIX) or the null device (Windows), is written as it
+    // is. A file that is read-only, that the user may not write, whose owner and group cannot
+    // be kept, or that has further hard links (which would keep the old content) is not
+    // touched: one of the Ersetzen... codes. Returns 0, such a code, or the system's error
+    // code (above 0) when it failed; the old file is then as it was and nothing is left
+    // beside it.
     virtual int DateiErsetzen(rtl::TextView pfad, std::string_view bytes) = 0;
+
+    // The system's reason for one of its error codes, in words, in the user's language where
+    // the system has it (e.g. "Auf dem Gerät ist kein Speicherplatz mehr verfügbar").
+    virtual rtl::Text Fehlertext(int fehler) const = 0;
+
+    // True unless standard output is a file that holds something already (">>" onto a
+    // list): a console, a pipe or an empty file begin a new text.
+    virtual bool AusgabeBeginntNeu() const = 0;
+
+    // One entry of a folder: its path (the folder's path, the separator and its name), its
+    // name and what it is. A link counts as what it leads to, except that a link to a folder
+    // counts as neither, so that a walk never runs in circles.
+    struct TOrdnereintrag {
+        enum class TArt { Datei, Ordner, Anderes };
+        rtl::Text Pfad;
+        rtl::Text Name;
+        TArt Art = TArt::Anderes;
+    };
+    // The entries of the folder, without "." and ".." and in no particular order. Nothing
+    // when the path names no folder (`fehler` is 0 then: a file, or nothing that can be
+    // found), or when it names one that cannot be read (`fehler` is the system's code).
+    virtual std::optional<std::vector<TOrdnereintrag>> OrdnerLesen(rtl::TextView pfad,
+                                                                   int& fehler) const = 0;
 
     // True when both paths lead to one existing file, however they are spelt (links, case,
     // "./"); false when either names nothing.
@@ -130,6 +158,12 @@ class TPlattform {
     // POSIX, where '/' begins a path.
     virtual char16_t Schalterzeichen() const = 0;
 };
+
+// What DateiErsetzen refuses on its own account, the file being left as it is.
+inline constexpr int ErsetzenSchreibgeschuetzt = -1;  // read-only, even for an administrator
+inline constexpr int ErsetzenNichtErlaubt = -2;       // the user may not write it
+inline constexpr int ErsetzenEigentuemer = -3;        // its owner or group cannot be kept
+inline constexpr int ErsetzenHarteLinks = -4;         // it has further names (hard links)
 
 // The whole file in one buffer, read by the platform's DateiLesen; `bytes` is empty on Fehler.
 inline TLesen DateiGanzLesen(const TPlattform& plattform, rtl::TextView pfad, std::string& bytes) {

@@ -3,6 +3,7 @@
 // Arguments arrive split in argv; output goes to file descriptor 1 in the locale's character
 // set; the alert is a BEL on a terminal's standard error; the names and the upper-casing come
 // from the environment's locale.
+#include <dirent.h>
 #include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
@@ -16,6 +17,7 @@
 #include <ctime>
 #include <cwchar>
 #include <cwctype>
+#include <map>
 
 #include "Plattform.h"
 #include "rtl/Fehler.h"
@@ -53,11 +55,11 @@ bool EintragDa(const std::string& pfad) {
 
 // Whether the argument is a file name, not switches split at its '/': it names an entry, or
 // what comes before its last '/' is a folder (the entry may be missing: "./fehlt.txt").
-bool IstPfad(const std::string& argument) {
-    if (EintragDa(argument)) return true;
+bool IstPfad(std::string_view argument) {
+    if (EintragDa(std::string(argument))) return true;
     const std::size_t strich = argument.rfind('/');
     if (strich == std::string::npos) return false;
-    const std::string ordner = argument.substr(0, strich);
+    const std::string ordner(argument.substr(0, strich));
     struct stat info {};
     return ::stat(ordner.c_str(), &info) == 0 ? S_ISDIR(info.st_mode) : errno == EACCES;
 }
@@ -163,6 +165,9 @@ class TPlattformPosix final : public TPlattform {
         std::setlocale(LC_ALL, "");
         // A reader that goes away makes write() fail with EPIPE instead of ending the process.
         std::signal(SIGPIPE, SIG_IGN);
+        // Likewise a file that would outgrow the size limit (ulimit -f) makes write() fail
+        // with EFBIG, so that a replace can still remove its new file and say why.
+        std::signal(SIGXFSZ, SIG_IGN);
         FAufTerminal = ::isatty(STDOUT_FILENO) == 1;
         FSignalAufTerminal = ::isatty(STDERR_FILENO) == 1;
         const char* zeichensatz = ::nl_langinfo(CODESET);
@@ -185,7 +190,10 @@ class TPlattformPosix final : public TPlattform {
 
     std::vector<TArgument> Argumente() const override {
         std::vector<TArgument> argumente;
-        for (const std::string& bytes : FArgumente) {
+        for (const std::string& roh : FArgumente) {
+            // The program uses every argument trimmed, so the help options and the test for
+            // a path look at it trimmed too: " liste.txt" names liste.txt.
+            const std::string_view bytes = rtl::Trimmen(std::string_view(roh));
             TArgument argument{ArgumentDekodieren(bytes), false};
             if (bytes == "--help" || bytes == "-h") {
                 argument.Text = u"/?";
@@ -322,10 +330,17 @@ class TPlattformPosix final : public TPlattform {
         }
     }
 
-    // The bytes to open for a path: those of the argument it came from, so that a name in
-    // any encoding opens whatever the locale; otherwise its UTF-8 form.
+    // The bytes to open for a path: those of the argument or folder entry it came from, so
+    // that a name in any encoding opens whatever the locale; otherwise its UTF-8 form.
     std::string Pfad(rtl::TextView pfad) const {
+        const auto gefunden = FPfade.find(rtl::Text(pfad));
+        if (gefunden != FPfade.end()) return gefunden->second;
         for (const std::string& bytes : FArgumente) {
+            // Argumente hands a file name on trimmed; the companions take theirs as given.
+            if (const std::string_view getrimmt = rtl::Trimmen(std::string_view(bytes));
+                ArgumentDekodieren(getrimmt) == pfad) {
+                return std::string(getrimmt);
+            }
             const rtl::Text text = ArgumentDekodieren(bytes);
             if (text == pfad) return bytes;
             // An option's value joined to it (-oNAME, --ausgabe=NAME): bytes that are not
@@ -371,6 +386,8 @@ class TPlattformPosix final : public TPlattform {
     bool FUtf8Ausgabe = true;
     locale_t FGross = nullptr;
     std::string FPuffer;
+    // The bytes of the paths OrdnerLesen has found, which may be in any encoding.
+    mutable std::map<rtl::Text, std::string> FPfade;
 
     // ---- For the companion programs ----
   public:
@@ -405,6 +422,7 @@ class TPlattformPosix final : public TPlattform {
         std::string ziel = Pfad(pfad);
         struct stat info {};  // of the file itself, also behind a link
         const bool vorhanden = ::stat(ziel.c_str(), &info) == 0;
+        if (!vorhanden && errno != ENOENT) return errno;
         if (vorhanden && S_ISDIR(info.st_mode)) return EISDIR;
         if (vorhanden && !S_ISREG(info.st_mode)) {
             // A device or a FIFO (/dev/null, /dev/stdout) takes the bytes; a file put in its
@@ -412,6 +430,10 @@ class TPlattformPosix final : public TPlattform {
             const TDatei geraet(::open(ziel.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
             if (geraet.Fd() < 0) return errno;
             return AllesSchreiben(geraet.Fd(), bytes) ? 0 : errno;
+        }
+        if (vorhanden) {
+            const int verweigert = ErsetzenVerweigert(ziel, info);
+            if (verweigert != 0) return verweigert;
         }
         struct stat verweis {};
         if (vorhanden && ::lstat(ziel.c_str(), &verweis) == 0 && S_ISLNK(verweis.st_mode)) {
@@ -426,24 +448,84 @@ class TPlattformPosix final : public TPlattform {
         std::string neu = (strich == std::string::npos ? "" : ordner) + "." + name + ".XXXXXX";
         const TDatei datei(::mkostemp(neu.data(), O_CLOEXEC));
         if (datei.Fd() < 0) return errno;
-        // The new file gets the old one's permissions, or those a new file gets here.
+        // The new file gets the old one's owner, group and permissions, or the permissions a
+        // new file gets here. Owner and group first: changing them clears set-id bits.
         mode_t rechte = info.st_mode & 07777;
         if (!vorhanden) {
             rechte = ::umask(0);
             ::umask(rechte);
             rechte = 0666 & ~rechte;
         }
-        int fehler = 0;
-        if (::fchmod(datei.Fd(), rechte) != 0 || !AllesSchreiben(datei.Fd(), bytes) ||
-            ::fsync(datei.Fd()) != 0 || ::rename(neu.c_str(), ziel.c_str()) != 0) {
-            fehler = errno;
+        int fehler = vorhanden ? EigentuemerUebertragen(datei.Fd(), info) : 0;
+        if (fehler == 0 &&
+            (::fchmod(datei.Fd(), rechte) != 0 || !AllesSchreiben(datei.Fd(), bytes) ||
+             ::fsync(datei.Fd()) != 0 || ::rename(neu.c_str(), ziel.c_str()) != 0)) {
+            fehler = errno != 0 ? errno : EIO;
+        }
+        if (fehler != 0) {
             ::unlink(neu.c_str());
-            return fehler != 0 ? fehler : EIO;
+            return fehler;
         }
         // The rename itself lasts once the folder is on the disk too.
         const TDatei verzeichnis(::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (verzeichnis.Fd() >= 0) ::fsync(verzeichnis.Fd());
         return 0;
+    }
+
+    rtl::Text Fehlertext(int fehler) const override {
+        // The message catalogue of LC_MESSAGES, in the character set of LC_CTYPE, which the
+        // process has taken from the environment.
+        char puffer[256];
+        const char* text = ::strerror_r(fehler, puffer, sizeof puffer);
+        return MultibyteDekodieren(text);
+    }
+
+    bool AusgabeBeginntNeu() const override {
+        struct stat info {};
+        return ::fstat(STDOUT_FILENO, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size == 0;
+    }
+
+    std::optional<std::vector<TOrdnereintrag>> OrdnerLesen(rtl::TextView pfad,
+                                                           int& fehler) const override {
+        fehler = 0;
+        const std::string ordner = Pfad(pfad);
+        struct stat info {};
+        if (::stat(ordner.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
+        DIR* verzeichnis = ::opendir(ordner.c_str());
+        if (verzeichnis == nullptr) {
+            fehler = errno;
+            return std::nullopt;
+        }
+        const std::unique_ptr<DIR, int (*)(DIR*)> schliessen(verzeichnis, ::closedir);
+        std::vector<TOrdnereintrag> eintraege;
+        const rtl::Text vorn = pfad.ends_with(u'/') ? rtl::Text(pfad) : rtl::Text(pfad) + u'/';
+        const std::string vornBytes = ordner.ends_with('/') ? ordner : ordner + '/';
+        while (true) {
+            errno = 0;
+            const dirent* eintrag = ::readdir(verzeichnis);
+            if (eintrag == nullptr) break;
+            const std::string_view name = eintrag->d_name;
+            if (name == "." || name == "..") continue;
+            const rtl::Text text = ArgumentDekodieren(name);
+            TOrdnereintrag neu{vorn + text, text};
+            struct stat art {};
+            struct stat verweis {};
+            const std::string bytes = vornBytes + std::string(name);
+            if (::stat(bytes.c_str(), &art) == 0 && ::lstat(bytes.c_str(), &verweis) == 0) {
+                if (S_ISDIR(art.st_mode)) {
+                    if (!S_ISLNK(verweis.st_mode)) neu.Art = TOrdnereintrag::TArt::Ordner;
+                } else if (S_ISREG(art.st_mode)) {
+                    neu.Art = TOrdnereintrag::TArt::Datei;
+                }
+            }
+            FPfade.emplace(neu.Pfad, bytes);
+            eintraege.push_back(std::move(neu));
+        }
+        if (errno != 0) {
+            fehler = errno;
+            return std::nullopt;
+        }
+        return eintraege;
     }
 
     bool DieselbeDatei(rtl::TextView a, rtl::TextView b) const override {
@@ -476,6 +558,28 @@ class TPlattformPosix final : public TPlattform {
             if (gelesen > GroessteDatei) return TLesen::Fehler;
             verbraucher(std::span<char>(stueck.data(), static_cast<std::size_t>(n)));
         }
+    }
+
+    // Why the existing file `ziel` (`info` of it) must not be replaced, or 0. The mode counts
+    // first: an administrator could write a file whose owner may not, but the owner has made
+    // it read-only on purpose.
+    static int ErsetzenVerweigert(const std::string& ziel, const struct stat& info) {
+        if ((info.st_mode & S_IWUSR) == 0) return ErsetzenSchreibgeschuetzt;
+        if (::access(ziel.c_str(), W_OK) != 0) {
+            return errno == EACCES || errno == EPERM ? ErsetzenNichtErlaubt : errno;
+        }
+        // A new file under this name would leave the other names with the old list.
+        if (info.st_nlink > 1) return ErsetzenHarteLinks;
+        return 0;
+    }
+
+    // Gives the new file the old one's owner and group where they differ from its own.
+    static int EigentuemerUebertragen(int fd, const struct stat& alt) {
+        struct stat neu {};
+        if (::fstat(fd, &neu) != 0) return errno;
+        if (neu.st_uid == alt.st_uid && neu.st_gid == alt.st_gid) return 0;
+        if (::fchown(fd, alt.st_uid, alt.st_gid) == 0) return 0;
+        return errno == EPERM ? ErsetzenEigentuemer : errno;
     }
 
     // Writes all bytes to the descriptor; false when that fails (errno tells why).

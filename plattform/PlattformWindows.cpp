@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -411,6 +412,11 @@ class TPlattformWindows final : public TPlattform {
         const std::optional<rtl::Text> ziel = Pfad(pfad);
         if (!ziel) return ERROR_INVALID_NAME;
         if (IstNullgeraet(*ziel)) return 0;  // takes everything; nothing to replace
+        const DWORD attribute = ::GetFileAttributesW(Breit(ziel->c_str()));
+        if (attribute != INVALID_FILE_ATTRIBUTES) {
+            const int verweigert = ErsetzenVerweigert(*ziel, attribute);
+            if (verweigert != 0) return verweigert;
+        }
         rtl::Text neu;
         DWORD fehler = 0;
         {
@@ -421,12 +427,95 @@ class TPlattformWindows final : public TPlattform {
                 if (fehler == 0) fehler = ERROR_WRITE_FAULT;
             }
         }
+        // The attributes a user may have set (hidden, archive, not indexed) stay; read-only
+        // ones never come here.
+        constexpr DWORD Erhalten = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                   FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+        if (fehler == 0 && attribute != INVALID_FILE_ATTRIBUTES && (attribute & Erhalten) != 0 &&
+            !::SetFileAttributesW(Breit(neu.c_str()), attribute & Erhalten)) {
+            fehler = ::GetLastError();
+        }
         if (fehler == 0 && !::MoveFileExW(Breit(neu.c_str()), Breit(ziel->c_str()),
                                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
             fehler = ::GetLastError();
         }
-        if (fehler != 0) ::DeleteFileW(Breit(neu.c_str()));
+        if (fehler != 0) {
+            ::SetFileAttributesW(Breit(neu.c_str()), FILE_ATTRIBUTE_NORMAL);
+            ::DeleteFileW(Breit(neu.c_str()));
+        }
         return static_cast<int>(fehler);
+    }
+
+    rtl::Text Fehlertext(int fehler) const override {
+        wchar_t* text = nullptr;
+        const DWORD laenge = ::FormatMessageW(
+            FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                FORMAT_MESSAGE_IGNORE_INSERTS,
+            nullptr, static_cast<DWORD>(fehler), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+        if (laenge == 0 || text == nullptr) {
+            return rtl::Formatieren(u"unbekannter Fehler %d", {fehler});
+        }
+        rtl::Text ergebnis(Schmal(text), laenge);
+        ::LocalFree(text);
+        // The system ends its texts with a full stop and a line break; the message adds its own.
+        while (!ergebnis.empty() && (ergebnis.back() == u'\r' || ergebnis.back() == u'\n' ||
+                                     ergebnis.back() == u' ' || ergebnis.back() == u'.')) {
+            ergebnis.pop_back();
+        }
+        return ergebnis;
+    }
+
+    bool AusgabeBeginntNeu() const override {
+        LARGE_INTEGER groesse{};
+        return ::GetFileType(FAusgabe) != FILE_TYPE_DISK || !::GetFileSizeEx(FAusgabe, &groesse) ||
+               groesse.QuadPart == 0;
+    }
+
+    std::optional<std::vector<TOrdnereintrag>> OrdnerLesen(rtl::TextView pfad,
+                                                           int& fehler) const override {
+        fehler = 0;
+        const std::optional<rtl::Text> ordner = Pfad(pfad);
+        if (!ordner) return std::nullopt;
+        const DWORD attribute = ::GetFileAttributesW(Breit(ordner->c_str()));
+        if (attribute == INVALID_FILE_ATTRIBUTES || (attribute & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+            return std::nullopt;
+        }
+        // Entries are joined with the separator the path itself uses.
+        rtl::Text vorn = *ordner;
+        if (!vorn.ends_with(u'\\') && !vorn.ends_with(u'/') && !vorn.ends_with(u':')) {
+            vorn += vorn.find(u'/') != rtl::Text::npos && vorn.find(u'\\') == rtl::Text::npos
+                        ? u'/'
+                        : u'\\';
+        }
+        const rtl::Text muster = vorn + u'*';
+        WIN32_FIND_DATAW daten{};
+        const HANDLE suche = ::FindFirstFileW(Breit(muster.c_str()), &daten);
+        if (suche == INVALID_HANDLE_VALUE) {
+            fehler = static_cast<int>(::GetLastError());
+            return std::nullopt;
+        }
+        const std::unique_ptr<void, BOOL(WINAPI*)(HANDLE)> schliessen(suche, ::FindClose);
+        std::vector<TOrdnereintrag> eintraege;
+        do {
+            const rtl::Text name(Schmal(daten.cFileName));
+            if (name == u"." || name == u"..") continue;
+            TOrdnereintrag eintrag{vorn + name, name};
+            const DWORD art = daten.dwFileAttributes;
+            if ((art & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+                // A junction or a link to a folder may lead back up.
+                if ((art & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+                    eintrag.Art = TOrdnereintrag::TArt::Ordner;
+                }
+            } else if ((art & FILE_ATTRIBUTE_DEVICE) == 0) {
+                eintrag.Art = TOrdnereintrag::TArt::Datei;
+            }
+            eintraege.push_back(std::move(eintrag));
+        } while (::FindNextFileW(suche, &daten));
+        if (::GetLastError() != ERROR_NO_MORE_FILES) {
+            fehler = static_cast<int>(::GetLastError());
+            return std::nullopt;
+        }
+        return eintraege;
     }
 
     bool DieselbeDatei(rtl::TextView a, rtl::TextView b) const override {
@@ -454,6 +543,26 @@ class TPlattformWindows final : public TPlattform {
             return std::nullopt;
         }
         return info;
+    }
+
+    // Why the existing entry `ziel` (with its `attribute`) must not be replaced, or 0.
+    static int ErsetzenVerweigert(const rtl::Text& ziel, DWORD attribute) {
+        if ((attribute & FILE_ATTRIBUTE_DIRECTORY) != 0) return ERROR_DIRECTORY;
+        // An administrator could replace it, but the attribute was set on purpose.
+        if ((attribute & FILE_ATTRIBUTE_READONLY) != 0) return ErsetzenSchreibgeschuetzt;
+        const THandle datei(::CreateFileW(Breit(ziel.c_str()), FILE_WRITE_DATA,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!datei.Gueltig()) {
+            const DWORD fehler = ::GetLastError();
+            return fehler == ERROR_ACCESS_DENIED ? ErsetzenNichtErlaubt : static_cast<int>(fehler);
+        }
+        // A new file under this name would leave the other names with the old list.
+        BY_HANDLE_FILE_INFORMATION info{};
+        if (::GetFileInformationByHandle(datei.Get(), &info) && info.nNumberOfLinks > 1) {
+            return ErsetzenHarteLinks;
+        }
+        return 0;
     }
 
     // Creates the new file beside `ziel`, under a name no other run uses at the same time

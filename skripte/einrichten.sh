@@ -17,12 +17,17 @@ als_root() {
   fi
 }
 
-pakete=(cmake ninja-build g++)
+# libsystemd-dev: sd-bus, through which geburtstag-erinnern reaches the notification service.
+pakete=(cmake ninja-build g++ pkg-config libsystemd-dev)
 if [ "$was" = pakete ]; then
   pakete=("${@:2}")
 elif [ "$was" = test ]; then
   # libfaketime pins the date of the end-to-end runs, preloaded (its faketime wrapper is not used).
   pakete+=(libgtest-dev libgmock-dev libfaketime locales util-linux)
+  # A private session bus and the test notification service of geburtstag-erinnern.
+  pakete+=(dbus python3-dbus python3-gi)
+  # Checks the autostart entry that the package ships.
+  pakete+=(desktop-file-utils)
 fi
 
 fehlend=()

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Tries geburtstag-import on vCards that a library which is not ours writes: Debian's
 # python3-vobject writes random cards (escapes, folded long lines, names to clean, birthdays
-# with and without a year, people twice), and the list and the summary must be exactly what
-# the cards say; geburtstag must load the list without a faulty entry.
+# with and without a year, iOS's year 1604, days of death, wedding days and Apple's labelled
+# dates, people twice), and the list, the wedding days (--jahrestage), the birthdays without a
+# year (--ohne-jahr) and the summary must be exactly what the cards say; geburtstag must load
+# the list and the wedding days without a faulty entry.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash skripte/einrichten.sh test
@@ -25,19 +27,27 @@ fehler=0
 for saat in 1 2 3; do
   "$python" tests/begleiter/import/vcards_erzeugen.py "$ordner" 400 "$saat"
   status=0
-  LC_ALL=C.UTF-8 "$import" -o "$ordner/liste.txt" "$ordner/kontakte.vcf" 2>"$ordner/meldungen.txt" ||
+  LC_ALL=C.UTF-8 "$import" -o "$ordner/liste.txt" --jahrestage="$ordner/tage.txt" \
+    --ohne-jahr="$ordner/ohne.txt" "$ordner/kontakte.vcf" 2>"$ordner/meldungen.txt" ||
     status=$?
   gut=1
-  cmp -s "$ordner/erwartet.txt" "$ordner/liste.txt" ||
-    { echo "Saat $saat: die Liste weicht ab"; diff "$ordner/erwartet.txt" "$ordner/liste.txt" | head; gut=0; }
+  for paar in erwartet:liste jahrestage:tage ohne-jahr:ohne; do
+    erwartet=$ordner/${paar%%:*}.txt ist=$ordner/${paar#*:}.txt
+    [ -s "$erwartet" ] || [ -e "$ist" ] || : >"$ist"
+    cmp -s "$erwartet" "$ist" ||
+      { echo "Saat $saat: ${paar#*:}.txt weicht ab"; diff "$erwartet" "$ist" | head; gut=0; }
+  done
   [ "$(tail -n 1 "$ordner/meldungen.txt")" = "geburtstag-import: $(cat "$ordner/zusammenfassung.txt")" ] ||
     { echo "Saat $saat: $(tail -n 1 "$ordner/meldungen.txt")"; gut=0; }
   [ "$status" = "$(cat "$ordner/status.txt")" ] || { echo "Saat $saat: Status $status"; gut=0; }
   LC_ALL=C.UTF-8 LD_PRELOAD=$libfaketime FAKETIME='@2025-04-02 12:00:00' \
     "$geburtstag" "$ordner/liste.txt" 99 \
     >"$ordner/bericht.txt" || { echo "Saat $saat: geburtstag: $(tail -n 1 "$ordner/bericht.txt")"; gut=0; }
+  LC_ALL=C.UTF-8 LD_PRELOAD=$libfaketime FAKETIME='@2025-04-02 12:00:00' \
+    "$geburtstag" "$ordner/tage.txt" 99 \
+    >"$ordner/bericht.txt" || { echo "Saat $saat: geburtstag (Jahrestage): $(tail -n 1 "$ordner/bericht.txt")"; gut=0; }
   if [ $gut = 1 ]; then bestanden=$((bestanden + 1)); else fehler=$((fehler + 1)); fi
-  rm -f "$ordner/liste.txt"
+  rm -f "$ordner/liste.txt" "$ordner/tage.txt" "$ordner/ohne.txt"
 done
 echo "vCards aus python3-vobject: $bestanden passed, $fehler failed"
 [ "$fehler" = 0 ]

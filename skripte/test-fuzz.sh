@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets and runs each for a short, fixed number of executions from a fixed
 # seed, starting from its seed corpus and every kept finding (fuzz/regression). A crash, a
-# sanitizer report or a broken property fails the run. fuzz/lauf.sh runs them for longer.
+# sanitizer report or a broken property fails the run. Each gets its own longest input, as in
+# fuzz/lauf.sh, which runs them for longer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash fuzz/bauen.sh
@@ -11,11 +12,13 @@ arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 bestanden=0
 fehler=0
-for ziel in indatei argumente kommandozeile kodierung vcard csv kalender; do
+source fuzz/ziele.sh
+for ziel in "${fuzz_ziele[@]}"; do
     quellen=(fuzz/korpus/"$ziel")
     [ -d "fuzz/regression/$ziel" ] && quellen+=(fuzz/regression/"$ziel")
     mkdir -p "$arbeit/$ziel"
     if build/fuzz/fuzz/fuzz_"$ziel" -runs=$ausfuehrungen -seed=1 -timeout=10 \
+        -max_len="${fuzz_laenge[$ziel]}" \
         -artifact_prefix="$arbeit/$ziel-" "$arbeit/$ziel" "${quellen[@]}" \
         </dev/null >"$arbeit/$ziel.log" 2>&1; then
         echo "fuzz_$ziel: $(grep -E '^Done [0-9]+ runs' "$arbeit/$ziel.log")"

@@ -6,7 +6,8 @@ als_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 
 # CMake, Ninja, faketime and the locale de_DE.UTF-8 come with the Linux test set-up.
 bash skripte/einrichten.sh test
-wine_pakete=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
+# xvfb: a display for the test of the reminder's balloon in Wine's notification area.
+wine_pakete=(g++-mingw-w64-x86-64-posix wine wine64 googletest xvfb)
 installiert=$(dpkg-query -W -f='${Status}\n' "${wine_pakete[@]}" 2>/dev/null |
     grep -c 'install ok installed' || true)
 if [ "$installiert" != "${#wine_pakete[@]}" ]; then

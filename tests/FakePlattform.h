@@ -158,6 +158,34 @@ class TFakePlattform : public plattform::TPlattform {
     bool DieselbeDatei(rtl::TextView a, rtl::TextView b) const override {
         return a == b && FDateien.count(rtl::Text(a)) > 0;
     }
+    rtl::Text Fehlertext(int fehler) const override {
+        return rtl::Formatieren(u"Systemfehler %d", {fehler});
+    }
+    bool FAusgabeNeu = true;  // standard output begins a new text
+    bool AusgabeBeginntNeu() const override { return FAusgabeNeu; }
+    // The files and folders right inside a folder of FVerzeichnisse, in their map's order.
+    std::optional<std::vector<TOrdnereintrag>> OrdnerLesen(rtl::TextView pfad,
+                                                           int& fehler) const override {
+        fehler = 0;
+        if (FVerzeichnisse.count(rtl::Text(pfad)) == 0) return std::nullopt;
+        const rtl::Text vorn = rtl::Text(pfad) + u'/';
+        std::vector<TOrdnereintrag> eintraege;
+        auto direkt = [&](const rtl::Text& name) {
+            return name.starts_with(vorn) && name.size() > vorn.size() &&
+                   name.find(u'/', vorn.size()) == rtl::Text::npos;
+        };
+        for (const auto& [name, bytes] : FDateien) {
+            if (direkt(name)) {
+                eintraege.push_back({name, name.substr(vorn.size()), TOrdnereintrag::TArt::Datei});
+            }
+        }
+        for (const rtl::Text& name : FVerzeichnisse) {
+            if (direkt(name)) {
+                eintraege.push_back({name, name.substr(vorn.size()), TOrdnereintrag::TArt::Ordner});
+            }
+        }
+        return eintraege;
+    }
     TTextkonvention Textkonvention() const override { return FTextkonvention; }
     char16_t Schalterzeichen() const override { return FSchalterzeichen; }
 };

@@ -81,6 +81,57 @@ TEST(Windows1252, JedesByteDekodiert) {
     }
 }
 
+// The edges of the planes: the last character before the surrogates, the first one after
+// them, the first beyond the basic plane (D800 DC00), a pair whose low unit is the last one
+// (U+1F3FF, an emoji skin tone: D83C DFFF) and the last character there is. Each is one
+// character in UTF-16, UTF-8 and back, in both byte orders.
+TEST(Kodieren, RaenderDerEbenen) {
+    using namespace std::literals;  // the UTF-16 bytes hold NULs
+    struct {
+        Text Zeichen;
+        char32_t Codepunkt;
+        std::string_view Utf8;
+        std::string_view Utf16Le;
+    } const faelle[] = {
+        {u"\uD7FF", 0xD7FF, "\xED\x9F\xBF", "\xFF\xD7"sv},
+        {u"\uE000", 0xE000, "\xEE\x80\x80", "\x00\xE0"sv},
+        {u"\uFFFF", 0xFFFF, "\xEF\xBF\xBF", "\xFF\xFF"sv},
+        {u"\U00010000", 0x10000, "\xF0\x90\x80\x80", "\x00\xD8\x00\xDC"sv},
+        {u"\U0001F3FF", 0x1F3FF, "\xF0\x9F\x8F\xBF", "\x3C\xD8\xFF\xDF"sv},
+        {u"\U0010FFFF", 0x10FFFF, "\xF4\x8F\xBF\xBF", "\xFF\xDB\xFF\xDF"sv},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(static_cast<unsigned>(fall.Codepunkt));
+        std::size_t laenge = 0;
+        EXPECT_EQ(rtl::CodepunktLesen(fall.Zeichen, 0, laenge), fall.Codepunkt);
+        EXPECT_EQ(laenge, fall.Zeichen.size());
+        Text angehaengt;
+        rtl::CodepunktAnhaengen(fall.Codepunkt, angehaengt);
+        EXPECT_EQ(angehaengt, fall.Zeichen);
+        // Between two ASCII letters, which the encoders pass on by a faster way.
+        Text text = u"a";
+        text += fall.Zeichen;
+        text += u'b';
+        std::string erwartet = "a";
+        erwartet += fall.Utf8;
+        erwartet += 'b';
+        std::string utf8, le, be;
+        rtl::Utf8Kodieren(text, utf8);
+        EXPECT_EQ(utf8, erwartet);
+        EXPECT_TRUE(rtl::IstGueltigesUtf8(fall.Utf8));
+        EXPECT_EQ(Utf8(utf8), text);
+        rtl::Utf16Kodieren(fall.Zeichen, false, le);
+        EXPECT_EQ(le, fall.Utf16Le);
+        Text zurueck;
+        rtl::Utf16Dekodieren(le, false, zurueck);
+        EXPECT_EQ(zurueck, fall.Zeichen);
+        rtl::Utf16Kodieren(fall.Zeichen, true, be);
+        zurueck.clear();
+        rtl::Utf16Dekodieren(be, true, zurueck);
+        EXPECT_EQ(zurueck, fall.Zeichen);
+    }
+}
+
 TEST(Kodieren, RundreiseUndErsatz) {
     const Text text = u"Jänner ż € \U0001F382";
     std::string utf8, le, be;

@@ -1,10 +1,13 @@
 // The POSIX platform against the real system: files, leases, arguments, locales.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "lib/WkReplace.h"
 #include "plattform/Plattform.h"
@@ -164,6 +167,32 @@ TEST_F(PlattformPosix, Argumente) {
               plattform::TLesen::Ok);
 }
 
+// The rules above look at the argument trimmed, as the program uses it: the help options
+// and a path taken whole, which is then the trimmed text and opens with the trimmed bytes.
+TEST_F(PlattformPosix, ArgumenteGetrimmt) {
+    Schreiben("a.txt", "");
+    Schreiben("M\xFCller.txt", "");
+    const std::string datei = (ordner / "a.txt").string();
+    const std::string altesNamen = (ordner / "M\xFCller.txt").string();
+    const auto plattform =
+        Erzeugen({" --help", "-h\t", " " + datei, datei + "\r\n",
+                  " " + (ordner / "fehlt.txt").string(), altesNamen + " ", " /x"});
+    const std::vector<plattform::TArgument> argumente = plattform->Argumente();
+    ASSERT_EQ(argumente.size(), 7u);
+    EXPECT_EQ(argumente[0].Text, u"/?");
+    EXPECT_EQ(argumente[1].Text, u"/?");
+    for (const std::size_t i : {2u, 3u}) {
+        EXPECT_TRUE(argumente[i].Ganz) << i;
+        EXPECT_EQ(argumente[i].Text, Pfad("a.txt")) << i;
+    }
+    EXPECT_TRUE(argumente[4].Ganz);
+    EXPECT_EQ(argumente[4].Text, Pfad("fehlt.txt"));
+    EXPECT_TRUE(argumente[5].Ganz);
+    EXPECT_TRUE(argumente[5].Text.ends_with(u"/Müller.txt"));
+    EXPECT_TRUE(plattform->DateiExistiert(argumente[5].Text));
+    EXPECT_FALSE(argumente[6].Ganz);
+}
+
 // For the companions: a value joined to its option opens with the argument's own bytes, and
 // one file under several names is one file.
 TEST_F(PlattformPosix, DateienDerBegleiter) {
@@ -181,6 +210,70 @@ TEST_F(PlattformPosix, DateienDerBegleiter) {
     EXPECT_TRUE(plattform->DieselbeDatei(Pfad("zweitname"), Pfad("./a.txt")));
     EXPECT_FALSE(plattform->DieselbeDatei(Pfad("a.txt"), Pfad("b.txt")));
     EXPECT_FALSE(plattform->DieselbeDatei(Pfad("fehlt"), Pfad("fehlt")));
+}
+
+// Writing fails after the new file beside the target exists (here at the size limit that
+// `ulimit -f` sets): the old file is as it was, a missing one is not created, and no
+// ".NAME.XXXXXX" is left beside it.
+TEST_F(PlattformPosix, ErsetzenScheitertOhneReste) {
+    const auto plattform = Erzeugen();
+    Schreiben("liste.txt", "Anna | 3.1.1979\n");
+    const std::string gross(100000, 'x');
+    ::rlimit grenze{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &grenze), 0);
+    ::rlimit klein = grenze;
+    klein.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &klein), 0);
+    const int ersetzt = plattform->DateiErsetzen(Pfad("liste.txt"), gross);
+    const int neu = plattform->DateiErsetzen(Pfad("neu.txt"), gross);
+    ::setrlimit(RLIMIT_FSIZE, &grenze);
+    EXPECT_EQ(ersetzt, EFBIG);
+    EXPECT_EQ(neu, EFBIG);
+    std::vector<std::string> namen;
+    for (const fs::directory_entry& eintrag : fs::directory_iterator(ordner)) {
+        namen.push_back(eintrag.path().filename().string());
+    }
+    EXPECT_EQ(namen, std::vector<std::string>{"liste.txt"});
+    std::string bytes;
+    ASSERT_EQ(plattform::DateiGanzLesen(*plattform, Pfad("liste.txt"), bytes),
+              plattform::TLesen::Ok);
+    EXPECT_EQ(bytes, "Anna | 3.1.1979\n");
+}
+
+// A folder's entries: each with its name and kind, a link to a folder as neither; a name in
+// bytes that are not UTF-8 opens by the path the listing gave; a file or nothing is no folder.
+TEST_F(PlattformPosix, OrdnerLesen) {
+    const auto plattform = Erzeugen();
+    Schreiben("a.vcf", "x");
+    Schreiben("M\xFCller.vcf", "latin1");
+    fs::create_directory(ordner / "unter");
+    fs::create_directory_symlink(ordner / "unter", ordner / "zurueck");
+    fs::create_symlink(ordner / "a.vcf", ordner / "b.vcf");
+    int fehler = -1;
+    const auto eintraege = plattform->OrdnerLesen(Pfad(""), fehler);
+    ASSERT_TRUE(eintraege.has_value());
+    EXPECT_EQ(fehler, 0);
+    using TArt = plattform::TPlattform::TOrdnereintrag::TArt;
+    std::map<Text, TArt> arten;
+    for (const auto& eintrag : *eintraege) {
+        arten[eintrag.Name] = eintrag.Art;
+        EXPECT_EQ(eintrag.Pfad, Pfad("") + eintrag.Name);
+        if (eintrag.Name.starts_with(u"M")) {
+            std::string bytes;
+            EXPECT_EQ(plattform::DateiGanzLesen(*plattform, eintrag.Pfad, bytes),
+                      plattform::TLesen::Ok);
+            EXPECT_EQ(bytes, "latin1");
+        }
+    }
+    EXPECT_EQ(arten, (std::map<Text, TArt>{{u"a.vcf", TArt::Datei},
+                                           {u"b.vcf", TArt::Datei},
+                                           {u"M\u00FCller.vcf", TArt::Datei},
+                                           {u"unter", TArt::Ordner},
+                                           {u"zurueck", TArt::Anderes}}));
+    EXPECT_FALSE(plattform->OrdnerLesen(Pfad("a.vcf"), fehler).has_value());
+    EXPECT_EQ(fehler, 0);
+    EXPECT_FALSE(plattform->OrdnerLesen(Pfad("fehlt"), fehler).has_value());
+    EXPECT_EQ(fehler, 0);
 }
 
 TEST_F(PlattformPosix, Programmname) {

@@ -9,10 +9,31 @@ bool ErgebnisSchreiben(TBegleiter& begleiter, rtl::TextView ziel, std::string_vi
         begleiter.GetPlattform().BytesSchreiben(bytes);
         return true;
     }
-    const int fehler = begleiter.GetPlattform().DateiErsetzen(ziel, bytes);
+    plattform::TPlattform& plattform = begleiter.GetPlattform();
+    const int fehler = plattform.DateiErsetzen(ziel, bytes);
     if (fehler == 0) return true;
-    begleiter.Melden(rtl::Formatieren(
-        u"Die Datei \"%s\" konnte nicht geschrieben werden (Fehlercode %d).", {ziel, fehler}));
+    rtl::TextView grund;
+    switch (fehler) {
+        case plattform::ErsetzenSchreibgeschuetzt:
+            grund = u"ist schreibgeschützt";
+            break;
+        case plattform::ErsetzenNichtErlaubt:
+            grund = u"darf nicht überschrieben werden";
+            break;
+        case plattform::ErsetzenEigentuemer:
+            grund = u"bekäme einen anderen Eigentümer oder eine andere Gruppe";
+            break;
+        case plattform::ErsetzenHarteLinks:
+            grund = u"hat weitere Namen (harte Links), die beim alten Stand blieben";
+            break;
+        default:
+            begleiter.Melden(rtl::Formatieren(
+                u"Die Datei \"%s\" konnte nicht geschrieben werden: %s (Fehlercode %d).",
+                {ziel, plattform.Fehlertext(fehler), fehler}));
+            return false;
+    }
+    begleiter.Melden(
+        rtl::Formatieren(u"Die Datei \"%s\" %s; sie bleibt unverändert.", {ziel, grund}));
     return false;
 }
 

@@ -8,9 +8,10 @@
 
 namespace gemeinsam {
 
-// Writes the bytes to standard output when `ziel` is "-", else replaces the file
-// `ziel` with them. A failure to replace the file is reported and gives false; a failure of
-// standard output throws rtl::EEinAusgabeFehler, as all output does.
+// Writes the bytes to standard output when `ziel` is "-", else replaces the file `ziel` with
+// them. A file that may not be replaced, and a failure to replace it, are reported (with the
+// system's reason) and give false; a failure of standard output throws
+// rtl::EEinAusgabeFehler, as all output does.
 bool ErgebnisSchreiben(TBegleiter& begleiter, rtl::TextView ziel, std::string_view bytes);
 
 }  // namespace gemeinsam

@@ -44,7 +44,8 @@ struct TBefehlszeileLeser {
     }
 
     void Setzen(const TOption& option, rtl::Text wert) {
-        Ergebnis.Befehlszeile.FOptionen.push_back({&option, std::move(wert)});
+        Ergebnis.Befehlszeile.FOptionen.push_back(
+            {&option, std::move(wert), Ergebnis.Befehlszeile.FOperanden.size()});
     }
 
     // The value of an option that takes one from the next argument; false when there is none.
@@ -144,6 +145,18 @@ struct TBefehlszeileLeser {
         }
     }
 };
+
+std::optional<int> AnzahlLesen(rtl::TextView text, int kleinste, int groesste) {
+    // More digits than the largest value has could only overflow.
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    int wert = 0;
+    for (const char16_t z : text) {
+        if (z < u'0' || z > u'9') return std::nullopt;
+        wert = wert * 10 + (z - u'0');
+    }
+    if (wert < kleinste || wert > groesste) return std::nullopt;
+    return wert;
+}
 
 TBefehlszeileAuswertung BefehlszeileLesen(std::span<const rtl::Text> argumente,
                                           std::span<const TOption> optionen,

@@ -32,6 +32,7 @@ class TBefehlszeile {
     struct TGesetzt {
         const TOption* Option;
         rtl::Text Wert;
+        std::size_t Operandenvor = 0;  // how many operands came before it
     };
 
     // True when the option (by its long name) was given.
@@ -58,6 +59,10 @@ struct TBefehlszeileAuswertung {
     TBefehlszeile Befehlszeile;
     std::optional<rtl::Text> Fehler;
 };
+
+// The value of an option that counts something: decimal digits only, `kleinste` to
+// `groesste`; nothing for any other text.
+std::optional<int> AnzahlLesen(rtl::TextView text, int kleinste, int groesste);
 
 // The switches of the system beside the GNU forms: their character, or 0 for none, and the
 // option that "/?" and "/H" stand for.

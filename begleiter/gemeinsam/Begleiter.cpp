@@ -1,5 +1,6 @@
 #include "Begleiter.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 #include <vector>
@@ -11,6 +12,10 @@
 namespace gemeinsam {
 
 namespace {
+
+// The columns a message line may fill, so that it stands in an 80-column console without
+// wrapping.
+constexpr std::size_t MeldungsBreite = 79;
 
 constexpr TOption Hilfe{u'h', u"help"};
 constexpr TOption Versionsangabe{0, u"version"};
@@ -36,6 +41,33 @@ bool Berichtet(TBegleiter& begleiter, F&& schritt) {
 void TBegleiter::Melden(rtl::TextView meldung) {
     FPlattform.FehlerSchreiben(rtl::Formatieren(
         u"%s: %s%s", {FAngaben.Name, meldung, FPlattform.Textkonvention().Zeilenende}));
+}
+
+void TBegleiter::Aufzaehlen(std::span<const rtl::Text> teile) {
+    // Columns are characters: a surrogate pair takes one.
+    auto spalten = [](rtl::TextView text) {
+        return static_cast<std::size_t>(std::count_if(
+            text.begin(), text.end(), [](char16_t z) { return z < 0xDC00 || z > 0xDFFF; }));
+    };
+    const rtl::Text einzug(spalten(FAngaben.Name) + 2, u' ');
+    rtl::Text meldung;
+    std::size_t breite = einzug.size();
+    for (std::size_t k = 0; k < teile.size(); ++k) {
+        const bool letzter = k + 1 == teile.size();
+        const std::size_t noetig = spalten(teile[k]) + (letzter ? 0 : 1);
+        if (k > 0 && breite + 1 + noetig > MeldungsBreite) {
+            meldung += FPlattform.Textkonvention().Zeilenende;
+            meldung += einzug;
+            breite = einzug.size();
+        } else if (k > 0) {
+            meldung += u' ';
+            ++breite;
+        }
+        meldung += teile[k];
+        if (!letzter) meldung += u',';
+        breite += noetig;
+    }
+    Melden(meldung);
 }
 
 int TBegleiter::Aufruffehler(rtl::TextView meldung) {

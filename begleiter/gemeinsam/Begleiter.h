@@ -36,6 +36,10 @@ class TBegleiter {
     // One line on standard error: the program name, ": " and the message.
     void Melden(rtl::TextView meldung);
 
+    // One message of several parts, joined by ", " and broken after a comma where a line
+    // would pass 79 columns; the lines after the first are indented under the message.
+    void Aufzaehlen(std::span<const rtl::Text> teile);
+
     // Reports a wrong command line with the hint to --help; returns the exit status for it.
     int Aufruffehler(rtl::TextView meldung);
 

@@ -31,7 +31,7 @@ char16_t TrennerFinden(rtl::TextView kopf) {
 // Where the columns that matter stand.
 struct TSpalten {
     std::size_t Datum = Keine;
-    bool Englisch = false;  // the date column's name is English: MM/TT/JJJJ
+    bool Englisch = false;  // the date column's name is English: MM/TT/JJJJ unless proved else
     std::size_t Jahr = Keine;
     std::size_t Monat = Keine;
     std::size_t Tag = Keine;
@@ -40,6 +40,7 @@ struct TSpalten {
     std::size_t Vorname = Keine;
     std::size_t Weitere = Keine;
     std::size_t Nachname = Keine;
+    std::size_t Hochzeitstag = Keine;  // Outlook's "Anniversary" / "Jahrestag"
 
     explicit TSpalten(std::span<const rtl::Text> kopf) {
         std::size_t geburtstag = Keine;  // a date, or Thunderbird's day of the month
@@ -76,6 +77,8 @@ struct TSpalten {
                 setzen(Weitere);
             } else if (ist({u"Last Name", u"Family Name", u"Nachname"})) {
                 setzen(Nachname);
+            } else if (ist({u"Anniversary", u"Jahrestag"})) {
+                setzen(Hochzeitstag);
             }
         }
         // Beside a year and a month column, "Geburtstag" is Thunderbird's day of the month.
@@ -97,10 +100,12 @@ rtl::TextView Feld(std::span<const rtl::Text> felder, std::size_t spalte) {
     return spalte < felder.size() ? rtl::Trimmen(felder[spalte]) : rtl::TextView();
 }
 
-TDatum DatumLesen(rtl::TextView wert, bool englisch) {
-    if (wert.find(u'/') != rtl::TextView::npos) {
-        return englisch ? SchraegstrichDatumLesen(wert) : TDatum{TBefund::Unlesbar};
-    }
+bool MitSchraegstrich(rtl::TextView wert) {
+    return wert.find(u'/') != rtl::TextView::npos;
+}
+
+// A date of the forms with '.' or ISO's; one with '/' is read once the order is known.
+TDatum DatumLesen(rtl::TextView wert) {
     if (wert.find(u'.') != rtl::TextView::npos) return PunktDatumLesen(wert);
     return IsoDatumLesen(wert);
 }
@@ -123,7 +128,7 @@ TKontakt KontaktLesen(std::span<const rtl::Text> felder, const TSpalten& spalten
     }
     if (spalten.Datum != Keine) {
         kontakt.Wert = Feld(felder, spalten.Datum);
-        kontakt.Geburtstag = DatumLesen(kontakt.Wert, spalten.Englisch);
+        if (!MitSchraegstrich(kontakt.Wert)) kontakt.Geburtstag = DatumLesen(kontakt.Wert);
     } else {
         const rtl::TextView tag = Feld(felder, spalten.Tag);
         const rtl::TextView monat = Feld(felder, spalten.Monat);
@@ -133,7 +138,79 @@ TKontakt KontaktLesen(std::span<const rtl::Text> felder, const TSpalten& spalten
             kontakt.Wert = rtl::Formatieren(u"%s.%s.%s", {tag, monat, jahr});
         }
     }
+    const rtl::TextView hochzeit = Feld(felder, spalten.Hochzeitstag);
+    if (!hochzeit.empty()) {
+        TJahrestag tag{u"Hochzeit", {}, rtl::Text(hochzeit)};
+        if (!MitSchraegstrich(hochzeit)) tag.Datum = DatumLesen(hochzeit);
+        kontakt.Jahrestage.push_back(std::move(tag));
+    }
     return kontakt;
+}
+
+// A date A/B/JJJJ of a contact that waits for the order: its birthday, or one of its other
+// dates.
+struct TStelle {
+    std::size_t Kontakt;
+    std::optional<std::size_t> Jahrestag;
+
+    rtl::TextView Wert(const std::vector<TKontakt>& kontakte) const {
+        const TKontakt& k = kontakte[Kontakt];
+        return Jahrestag ? rtl::TextView(k.Jahrestage[*Jahrestag].Wert) : rtl::TextView(k.Wert);
+    }
+    TDatum& Datum(std::vector<TKontakt>& kontakte) const {
+        TKontakt& k = kontakte[Kontakt];
+        return Jahrestag ? k.Jahrestage[*Jahrestag].Datum : k.Geburtstag;
+    }
+};
+
+// Reads the dates A/B/JJJJ at `stellen` in the order given, else in the one the file
+// proves, else in that of the column's language; tells which in `ergebnis`.
+void SchraegstricheLesen(TCsvErgebnis& ergebnis, std::span<const TStelle> stellen,
+                         std::optional<bool> vorgabe, bool englisch) {
+    std::vector<TKontakt>& kontakte = ergebnis.Kontakte;
+    bool mehrdeutig = false;
+    for (const TStelle& stelle : stellen) {
+        const rtl::TextView wert = stelle.Wert(kontakte);
+        mehrdeutig |= SchraegstrichMehrdeutig(wert);
+        switch (SchraegstrichFolge(wert)) {
+            case TFolge::TagZuerst:
+                if (ergebnis.BeweisTagZuerst.empty()) ergebnis.BeweisTagZuerst = wert;
+                break;
+            case TFolge::MonatZuerst:
+                if (ergebnis.BeweisMonatZuerst.empty()) ergebnis.BeweisMonatZuerst = wert;
+                break;
+            case TFolge::Offen:
+                break;
+        }
+    }
+    const bool tag = !ergebnis.BeweisTagZuerst.empty();
+    const bool monat = !ergebnis.BeweisMonatZuerst.empty();
+    if (vorgabe) {
+        ergebnis.Folgenquelle = TFolgenquelle::Vorgabe;
+        ergebnis.MonatZuerst = *vorgabe;
+    } else if (tag && monat) {
+        ergebnis.Folgenquelle = TFolgenquelle::Widerspruch;
+    } else if (tag || monat) {
+        ergebnis.Folgenquelle = TFolgenquelle::Bewiesen;
+        ergebnis.MonatZuerst = monat;
+    } else if (englisch) {
+        ergebnis.Folgenquelle = mehrdeutig ? TFolgenquelle::Angenommen : TFolgenquelle::Keine;
+        ergebnis.MonatZuerst = true;
+    } else {
+        // German column names go with TT.MM.JJJJ: a '/' there is no date of a known form.
+        for (const TStelle& stelle : stellen) stelle.Datum(kontakte) = {TBefund::Unlesbar};
+        return;
+    }
+    for (const TStelle& stelle : stellen) {
+        const rtl::TextView wert = stelle.Wert(kontakte);
+        const bool zaehlt =
+            SchraegstrichMehrdeutig(wert) || SchraegstrichFolge(wert) != TFolge::Offen;
+        if (ergebnis.Folgenquelle == TFolgenquelle::Widerspruch && zaehlt) {
+            stelle.Datum(kontakte) = {TBefund::Widerspruch};
+        } else {
+            stelle.Datum(kontakte) = SchraegstrichDatumLesen(wert, ergebnis.MonatZuerst);
+        }
+    }
 }
 
 bool IstLeererSatz(std::span<const rtl::Text> felder) {
@@ -155,6 +232,8 @@ struct TCsvLeser::TZustand {
     bool ImZitat = false;     // inside a quoted field, which may go on in the next line
     bool FeldAnfang = false;  // nothing of the current field read yet
     std::vector<TKontakt> Kontakte;
+    std::optional<bool> MonatZuerst;      // the order of A/B/JJJJ given by the caller
+    std::vector<TStelle> Schraegstriche;  // the dates A/B/JJJJ
 
     void NeuesFeld() {
         if (Anzahl == Felder.size()) {
@@ -210,12 +289,22 @@ struct TCsvLeser::TZustand {
             Phase = TPhase::Daten;
         } else if (Spalten->MitDatum() && !IstLeererSatz(felder)) {
             Kontakte.push_back(KontaktLesen(felder, *Spalten));
+            const std::size_t k = Kontakte.size() - 1;
+            if (Spalten->Datum != Keine && MitSchraegstrich(Kontakte[k].Wert)) {
+                Schraegstriche.push_back({k, std::nullopt});
+            }
+            for (std::size_t t = 0; t < Kontakte[k].Jahrestage.size(); ++t) {
+                if (MitSchraegstrich(Kontakte[k].Jahrestage[t].Wert))
+                    Schraegstriche.push_back({k, t});
+            }
         }
         Anzahl = 0;
     }
 };
 
-TCsvLeser::TCsvLeser() : FZustand(std::make_unique<TZustand>()) {}
+TCsvLeser::TCsvLeser(std::optional<bool> monatZuerst) : FZustand(std::make_unique<TZustand>()) {
+    FZustand->MonatZuerst = monatZuerst;
+}
 TCsvLeser::~TCsvLeser() = default;
 
 void TCsvLeser::Zeile(rtl::TextView zeile) {
@@ -249,8 +338,13 @@ TCsvErgebnis TCsvLeser::Ende() {
         z.Satz();
     }
     ergebnis.MitGeburtstagsspalte = z.Spalten && z.Spalten->MitDatum();
-    if (ergebnis.MitGeburtstagsspalte) ergebnis.Kontakte = std::move(z.Kontakte);
+    if (ergebnis.MitGeburtstagsspalte) {
+        ergebnis.Kontakte = std::move(z.Kontakte);
+        SchraegstricheLesen(ergebnis, z.Schraegstriche, z.MonatZuerst, z.Spalten->Englisch);
+    }
+    const std::optional<bool> vorgabe = z.MonatZuerst;
     *FZustand = {};
+    z.MonatZuerst = vorgabe;
     return ergebnis;
 }
 

@@ -7,8 +7,13 @@
 //   name:  "Display Name" / "Anzeigename", else "Name", else "First Name" / "Vorname"
 //          (also "Given Name"), "Middle Name" / "Weitere Vornamen", "Last Name" / "Nachname"
 //          (also "Family Name") together.
-// Dates are TT.MM.JJJJ, JJJJ-MM-TT (and the other ISO forms), and MM/TT/JJJJ where the date
-// column's name is English.
+//   wedding day: Outlook's "Anniversary" / "Jahrestag", as a date beside the birthday.
+// Dates are TT.MM.JJJJ, JJJJ-MM-TT (and the other ISO forms), and A/B/JJJJ in the order the
+// file proves: a first number above 12 anywhere proves day first, a second one month first
+// (Outlook writes the order of its regional setting, whatever the language of its column
+// names). Where nothing proves it, an English date column is month first, and a German one
+// has no such dates; where both orders are proved, no date whose reading depends on the
+// order is taken.
 #pragma once
 
 #include <memory>
@@ -20,9 +25,23 @@
 
 namespace kontakte {
 
+// Where the order of day and month in dates A/B/JJJJ came from.
+enum class TFolgenquelle {
+    Keine,        // the file has no date whose reading depends on it
+    Vorgabe,      // given by the caller
+    Bewiesen,     // proved by the file
+    Angenommen,   // from the language of the date column
+    Widerspruch,  // the file proves both orders: such dates are Widerspruch
+};
+
 struct TCsvErgebnis {
     bool MitGeburtstagsspalte = false;  // the header names a date column; else no contacts
     std::vector<TKontakt> Kontakte;
+    TFolgenquelle Folgenquelle = TFolgenquelle::Keine;
+    bool MonatZuerst = false;  // the order the dates were read in, unless Keine or Widerspruch
+    // Where the file contradicts itself: a date of each side, as it stood.
+    rtl::Text BeweisTagZuerst;
+    rtl::Text BeweisMonatZuerst;
     // A quoted field that never closed took in the rest of the file: its first line.
     std::optional<rtl::Text> OffenesFeld;
 };
@@ -30,7 +49,8 @@ struct TCsvErgebnis {
 // Reads records from decoded lines handed over one after the other, the header first.
 class TCsvLeser {
   public:
-    TCsvLeser();
+    // `monatZuerst` sets the order of day and month in dates A/B/JJJJ instead of the file.
+    explicit TCsvLeser(std::optional<bool> monatZuerst = std::nullopt);
     ~TCsvLeser();
     TCsvLeser(const TCsvLeser&) = delete;
     TCsvLeser& operator=(const TCsvLeser&) = delete;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "rtl/Tagesnummer.h"
 
@@ -23,7 +24,7 @@ std::int32_t Ziffern(rtl::TextView text, std::size_t mindestens, std::size_t hoe
 
 TDatum Pruefen(std::int32_t tag, std::int32_t monat, std::int32_t jahr) {
     if (tag < 0 || monat < 0 || jahr < 0) return {TBefund::Unlesbar};
-    if (jahr == 0) {
+    if (jahr == 0 || jahr == ApfelsJahrOhneJahr) {
         // Day and month alone are checked in a leap year, where 29 February exists.
         return {rtl::IstGueltigesDatum(2000, monat, tag) ? TBefund::OhneJahr : TBefund::Unmoeglich,
                 tag, monat, 0};
@@ -32,22 +33,47 @@ TDatum Pruefen(std::int32_t tag, std::int32_t monat, std::int32_t jahr) {
             monat, jahr};
 }
 
-// Day, month and year of a date of three numbers with one delimiter; the positions of day
-// and month among the first two are given.
-TDatum DreiTeile(rtl::TextView wert, char16_t trenner, bool monatZuerst) {
+// The three numbers of a date with one delimiter, as they stand; nothing for a value that
+// is no such date, a TDatum for one that needs no reading (empty, Outlook's "0/0/00").
+struct TDreiZahlen {
+    std::int32_t Erstes = 0;
+    std::int32_t Zweites = 0;
+    std::int32_t Jahr = 0;
+};
+std::optional<TDreiZahlen> DreiZahlen(rtl::TextView wert, char16_t trenner, TDatum& sonst) {
     wert = rtl::Trimmen(wert);
-    if (wert.empty()) return {TBefund::OhneGeburtstag};
+    sonst = {TBefund::Unlesbar};
+    if (wert.empty()) {
+        sonst = {TBefund::OhneGeburtstag};
+        return std::nullopt;
+    }
     std::array<rtl::TextView, 3> teile;
     if (rtl::WoerterTeilen(wert, trenner, teile) != 3 ||
         std::count(wert.begin(), wert.end(), trenner) != 2) {
-        return {TBefund::Unlesbar};
+        return std::nullopt;
     }
-    const std::int32_t erstes = Ziffern(teile[0], 1, 2);
-    const std::int32_t zweites = Ziffern(teile[1], 1, 2);
-    const std::int32_t jahr = Ziffern(teile[2], 2, 4);
-    if (erstes == 0 && zweites == 0 && jahr == 0) return {TBefund::OhneGeburtstag};
-    if (teile[2].size() != 4) return {TBefund::Unlesbar};
-    return monatZuerst ? Pruefen(zweites, erstes, jahr) : Pruefen(erstes, zweites, jahr);
+    const TDreiZahlen zahlen{Ziffern(teile[0], 1, 2), Ziffern(teile[1], 1, 2),
+                             Ziffern(teile[2], 2, 4)};
+    if (zahlen.Erstes == 0 && zahlen.Zweites == 0 && zahlen.Jahr == 0) {
+        sonst = {TBefund::OhneGeburtstag};
+        return std::nullopt;
+    }
+    if (teile[2].size() != 4) return std::nullopt;
+    return zahlen;
+}
+
+// Day, month and year of a date of three numbers with one delimiter; the positions of day
+// and month among the first two are given.
+TDatum DreiTeile(rtl::TextView wert, char16_t trenner, bool monatZuerst) {
+    TDatum sonst;
+    const std::optional<TDreiZahlen> z = DreiZahlen(wert, trenner, sonst);
+    if (!z) return sonst;
+    return monatZuerst ? Pruefen(z->Zweites, z->Erstes, z->Jahr)
+                       : Pruefen(z->Erstes, z->Zweites, z->Jahr);
+}
+
+bool IstMonat(std::int32_t zahl) {
+    return zahl >= 1 && zahl <= 12;
 }
 
 }  // namespace
@@ -90,8 +116,23 @@ TDatum PunktDatumLesen(rtl::TextView wert) {
     return DreiTeile(wert, u'.', false);
 }
 
-TDatum SchraegstrichDatumLesen(rtl::TextView wert) {
-    return DreiTeile(wert, u'/', true);
+TDatum SchraegstrichDatumLesen(rtl::TextView wert, bool monatZuerst) {
+    return DreiTeile(wert, u'/', monatZuerst);
+}
+
+TFolge SchraegstrichFolge(rtl::TextView wert) {
+    TDatum sonst;
+    const std::optional<TDreiZahlen> z = DreiZahlen(wert, u'/', sonst);
+    if (!z) return TFolge::Offen;
+    if (z->Erstes > 12 && z->Erstes <= 31 && IstMonat(z->Zweites)) return TFolge::TagZuerst;
+    if (z->Zweites > 12 && z->Zweites <= 31 && IstMonat(z->Erstes)) return TFolge::MonatZuerst;
+    return TFolge::Offen;
+}
+
+bool SchraegstrichMehrdeutig(rtl::TextView wert) {
+    TDatum sonst;
+    const std::optional<TDreiZahlen> z = DreiZahlen(wert, u'/', sonst);
+    return z && IstMonat(z->Erstes) && IstMonat(z->Zweites) && z->Erstes != z->Zweites;
 }
 
 TDatum OhneJahr(std::int32_t tag, std::int32_t monat) {

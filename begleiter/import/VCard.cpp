@@ -27,8 +27,9 @@ bool TeileDurchgehen(rtl::TextView text, char16_t trenner, F&& teil) {
     return teil(text.substr(anfang));
 }
 
-// One content line: NAME;PARAMETER...:WERT, the group before the name left out.
+// One content line: GRUPPE.NAME;PARAMETER...:WERT.
 struct TEigenschaft {
+    rtl::TextView Gruppe;  // "item1" of Apple's labelled properties; empty for none
     rtl::TextView Name;
     rtl::TextView Parameter;  // "TYPE=home;VALUE=date", with a bare "QUOTED-PRINTABLE" of 2.1
     rtl::TextView Wert;
@@ -76,7 +77,10 @@ std::optional<TEigenschaft> EigenschaftLesen(rtl::TextView zeile) {
     TEigenschaft eigenschaft;
     eigenschaft.Name = rtl::Trimmen(kopf.substr(0, semikolon));
     const std::size_t punkt = eigenschaft.Name.rfind(u'.');
-    if (punkt != rtl::TextView::npos) eigenschaft.Name.remove_prefix(punkt + 1);
+    if (punkt != rtl::TextView::npos) {
+        eigenschaft.Gruppe = eigenschaft.Name.substr(0, punkt);
+        eigenschaft.Name.remove_prefix(punkt + 1);
+    }
     if (semikolon < kopf.size()) eigenschaft.Parameter = kopf.substr(semikolon + 1);
     eigenschaft.Wert = zeile.substr(doppelpunkt + 1);
     return eigenschaft;
@@ -168,41 +172,88 @@ rtl::Text NameAusN(rtl::TextView wert) {
     return name;
 }
 
-// What one card has collected.
-struct TKarte {
-    rtl::Text Fn;
-    rtl::Text N;
-    bool HatBday = false;
-    rtl::Text BdayWert;
-    bool BdayAlsText = false;               // VALUE=text: a birthday in words
+// A date property as it stood: BDAY, DEATHDATE, ANNIVERSARY or X-ABDATE.
+struct TDatumswert {
+    rtl::Text Wert;
+    bool AlsText = false;                   // VALUE=text: a date in words
     std::optional<std::int32_t> ApfelJahr;  // Apple's year that stands for none
 
-    void BdaySetzen(const TEigenschaft& e) {
-        HatBday = true;
-        BdayWert = rtl::Trimmen(Rohwert(e));
+    explicit TDatumswert(const TEigenschaft& e) : Wert(rtl::Trimmen(Rohwert(e))) {
         const std::optional<rtl::TextView> art = e.Parameterwert(u"VALUE");
-        BdayAlsText = art && GleichOhneGross(*art, u"text");
+        AlsText = art && GleichOhneGross(*art, u"text");
         const std::optional<rtl::TextView> jahr = e.Parameterwert(u"X-APPLE-OMIT-YEAR");
         if (jahr) ApfelJahr = rtl::ZahlMitVorgabe(rtl::Trimmen(*jahr), -1);
     }
 
+    TDatum Datum() const {
+        if (AlsText) return {Wert.empty() ? TBefund::OhneGeburtstag : TBefund::Unlesbar};
+        TDatum datum = IsoDatumLesen(Wert);
+        if (ApfelJahr && datum.Befund != TBefund::Unlesbar && datum.Jahr == *ApfelJahr) {
+            datum = OhneJahr(datum.Tag, datum.Monat);
+        }
+        return datum;
+    }
+};
+
+// A date of the card beside the birthday, with the group its label is found by.
+struct TWeitererTag {
+    rtl::Text Gruppe;
+    rtl::Text Bezeichnung;  // given by the property itself (ANNIVERSARY), else empty
+    TDatumswert Datum;
+};
+
+// What the label of one of Apple's dates says, in words for the list. Apple writes its own
+// labels as _$!<Anniversary>!$_ and the user's as they were typed.
+rtl::Text Bezeichnung(rtl::TextView label) {
+    label = rtl::Trimmen(label);
+    if (label.starts_with(u"_$!<") && label.ends_with(u">!$_")) {
+        label = label.substr(4, label.size() - 8);
+        if (GleichOhneGross(label, u"Anniversary")) return u"Hochzeit";
+        if (GleichOhneGross(label, u"Other")) return u"Jahrestag";
+    }
+    return label.empty() ? rtl::Text(u"Jahrestag") : Entschluesseln(label);
+}
+
+// What one card has collected.
+struct TKarte {
+    rtl::Text Fn;
+    rtl::Text N;
+    std::optional<TDatumswert> Bday;
+    std::optional<TDatumswert> Tod;
+    std::vector<TWeitererTag> Tage;
+    std::vector<std::pair<rtl::Text, rtl::Text>> Labels;  // X-ABLABEL by group
+
     TKontakt Kontakt() const {
         TKontakt kontakt;
         kontakt.Name = rtl::IstLeer(Fn) ? NameAusN(N) : Entschluesseln(Fn);
-        if (!HatBday) return kontakt;
-        kontakt.Wert = BdayWert;
-        if (BdayAlsText) {
-            kontakt.Geburtstag = {BdayWert.empty() ? TBefund::OhneGeburtstag : TBefund::Unlesbar};
-            return kontakt;
+        if (Tod) {
+            kontakt.Todestag = Tod->Datum();
+            kontakt.TodWert = Tod->Wert;
         }
-        kontakt.Geburtstag = IsoDatumLesen(BdayWert);
-        if (ApfelJahr && kontakt.Geburtstag.Befund != TBefund::Unlesbar &&
-            kontakt.Geburtstag.Jahr == *ApfelJahr) {
-            kontakt.Geburtstag = OhneJahr(kontakt.Geburtstag.Tag, kontakt.Geburtstag.Monat);
+        for (const TWeitererTag& tag : Tage) {
+            TJahrestag jahrestag{tag.Bezeichnung, tag.Datum.Datum(), tag.Datum.Wert};
+            if (jahrestag.Bezeichnung.empty()) {
+                rtl::TextView label;
+                for (const auto& [gruppe, text] : Labels) {
+                    if (!tag.Gruppe.empty() && GleichOhneGross(gruppe, tag.Gruppe)) label = text;
+                }
+                jahrestag.Bezeichnung = Bezeichnung(label);
+            }
+            kontakt.Jahrestage.push_back(std::move(jahrestag));
         }
+        if (!Bday) return kontakt;
+        kontakt.Wert = Bday->Wert;
+        kontakt.Geburtstag = Bday->Datum();
         return kontakt;
     }
 };
+
+// The names of a wedding day: vCard 4's and those that Evolution and KDE wrote before it.
+bool IstHochzeitstag(rtl::TextView name) {
+    return GleichOhneGross(name, u"ANNIVERSARY") ||
+           GleichOhneGross(name, u"X-EVOLUTION-ANNIVERSARY") ||
+           GleichOhneGross(name, u"X-ANNIVERSARY");
+}
 
 // BEGIN:VCARD or END:VCARD, for `art` "BEGIN" or "END".
 bool IstKartengrenze(const TEigenschaft& e, rtl::TextView art) {
@@ -242,8 +293,16 @@ struct TVCardLeser::TZustand {
             Karte.Fn = Rohwert(*e);
         } else if (GleichOhneGross(e->Name, u"N") && Karte.N.empty()) {
             Karte.N = Rohwert(*e);
-        } else if (GleichOhneGross(e->Name, u"BDAY") && !Karte.HatBday) {
-            Karte.BdaySetzen(*e);
+        } else if (GleichOhneGross(e->Name, u"BDAY") && !Karte.Bday) {
+            Karte.Bday.emplace(*e);
+        } else if (GleichOhneGross(e->Name, u"DEATHDATE") && !Karte.Tod) {
+            Karte.Tod.emplace(*e);
+        } else if (IstHochzeitstag(e->Name)) {
+            Karte.Tage.push_back({rtl::Text(), u"Hochzeit", TDatumswert(*e)});
+        } else if (GleichOhneGross(e->Name, u"X-ABDATE")) {
+            Karte.Tage.push_back({rtl::Text(e->Gruppe), rtl::Text(), TDatumswert(*e)});
+        } else if (GleichOhneGross(e->Name, u"X-ABLABEL") && !e->Gruppe.empty()) {
+            Karte.Labels.emplace_back(rtl::Text(e->Gruppe), Rohwert(*e));
         }
     }
 };

@@ -7,30 +7,47 @@ namespace kontakte {
 
 namespace {
 
-rtl::Text Eintragszeile(rtl::TextView name, const TDatum& datum) {
-    return liste::Eintragszeile(name, datum.Tag, datum.Monat, datum.Jahr);
+// The name of a line without the byte-order mark that appending with ">>" on Windows left at
+// its start: the person of that name is there already.
+rtl::TextView OhneMarke(rtl::TextView name) {
+    while (name.starts_with(u'\uFEFF')) name = rtl::Trimmen(name.substr(1));
+    return name;
 }
 
 }  // namespace
 
-TZielliste::TZielliste(rtl::TextView zeilenende, bool marke)
-    : FBytes(marke ? "\xEF\xBB\xBF" : ""), FZeilenende(zeilenende) {}
+TZielliste::TZielliste(rtl::TextView zeilenende, bool marke, TArt art)
+    : FArt(art), FBytes(marke ? "\xEF\xBB\xBF" : ""), FZeilenende(zeilenende) {}
+
+rtl::Text TZielliste::Zeile(rtl::TextView name, const TDatum& datum) const {
+    if (FArt == TArt::OhneJahr) return liste::OhneJahrZeile(name, datum.Tag, datum.Monat);
+    return liste::Eintragszeile(name, datum.Tag, datum.Monat, datum.Jahr);
+}
+
+bool TZielliste::Vorhanden(rtl::TextView zeile) {
+    if (FArt == TArt::OhneJahr) {
+        const std::optional<liste::TOhneJahr> teile = liste::OhneJahrZerlegen(zeile);
+        if (!teile) return false;
+        const TDatum datum{TBefund::OhneJahr, teile->Tag, teile->Monat, 0};
+        FVorhanden.insert(Zeile(OhneMarke(teile->Name), datum));
+        return true;
+    }
+    const std::optional<liste::TEintragsteile<char16_t>> teile = liste::EintragLesen(zeile);
+    if (!teile) return false;
+    const TDatum datum{TBefund::Ok, teile->Tag, teile->Monat, teile->Jahr};
+    FVorhanden.insert(Zeile(OhneMarke(teile->Name), datum));
+    return true;
+}
 
 TZielliste::TLaden TZielliste::Laden(std::string bytes, const rtl::TAnsiKodierung& ansi,
                                      rtl::Text& fehlerzeile) {
     bool fehlerhaft = false;
     const std::optional<liste::TLesebefund> befund =
         liste::ZeilenLesen(bytes, ansi, [&](rtl::TextView zeile) {
-            if (rtl::IstLeer(zeile)) return true;
-            const std::optional<liste::TEintragsteile<char16_t>> teile = liste::EintragLesen(zeile);
-            if (!teile) {
-                fehlerzeile.assign(zeile);
-                fehlerhaft = true;
-                return false;
-            }
-            FVorhanden.insert(
-                liste::Eintragszeile(teile->Name, teile->Tag, teile->Monat, teile->Jahr));
-            return true;
+            if (rtl::IstLeer(zeile) || Vorhanden(zeile)) return true;
+            fehlerzeile.assign(zeile);
+            fehlerhaft = true;
+            return false;
         });
     if (!befund) return TLaden::Undekodierbar;
     if (fehlerhaft) return TLaden::Fehlerhaft;
@@ -71,7 +88,7 @@ TZielliste::TLaden TZielliste::Laden(std::string bytes, const rtl::TAnsiKodierun
 }
 
 TZielliste::TAufnahme TZielliste::Aufnehmen(rtl::TextView name, const TDatum& datum) {
-    rtl::Text eintrag = Eintragszeile(name, datum);
+    rtl::Text eintrag = Zeile(name, datum);
     if (FVorhanden.count(eintrag) > 0) return TAufnahme::SchonDa;
     const std::size_t alt = FBytes.size();
     eintrag += FZeilenende;

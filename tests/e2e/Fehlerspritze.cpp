@@ -6,7 +6,12 @@
 //   unterbrochen  every other read of the file and write to standard output fails with
 //                 EINTR before doing anything
 //   kurz          every write to standard output takes at most 7 bytes
-// The program opens files with open(), which is all that needs watching.
+//   voll          the disk is full for the new file that replacing the file STOERUNG_PFAD
+//                 writes beside it (".NAME.XXXXXX", NAME the last part of the path): every
+//                 write to it fails with ENOSPC
+// The program opens files with open(), which is all that needs watching; the new file of a
+// replace comes from mkostemp(), whose open() the C library makes inside, so it is known by
+// its name.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,6 +21,8 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -46,6 +53,23 @@ int Oeffnen(const char* pfad, int flags, mode_t modus) {
     const int fd = echt(pfad, flags, modus);
     if (IstPfad(pfad)) gestoertesFd = fd;
     return fd;
+}
+
+// Whether fd is open on the new file beside STOERUNG_PFAD that a replace writes.
+bool IstNeueDatei(int fd) {
+    const char* ziel = std::getenv("STOERUNG_PFAD");
+    if (ziel == nullptr || fd <= STDERR_FILENO) return false;
+    std::string_view name(ziel);
+    name.remove_prefix(name.rfind('/') == std::string_view::npos ? 0 : name.rfind('/') + 1);
+    char pfad[4096];
+    const std::string verweis = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t laenge = ::readlink(verweis.c_str(), pfad, sizeof pfad);
+    if (laenge <= 0) return false;
+    std::string_view offen(pfad, static_cast<std::size_t>(laenge));
+    offen.remove_prefix(offen.rfind('/') + 1);
+    // ".NAME." and the six characters mkostemp() put in place of XXXXXX.
+    return offen.size() == name.size() + 8 && offen.front() == '.' &&
+           offen.substr(1, name.size()) == name && offen[name.size() + 1] == '.';
 }
 
 }  // namespace
@@ -88,6 +112,10 @@ ssize_t write(int fd, const void* puffer, size_t anzahl) {
         return -1;
     }
     if (fd == STDOUT_FILENO && Art("kurz")) anzahl = std::min<size_t>(anzahl, 7);
+    if (Art("voll") && IstNeueDatei(fd)) {
+        errno = ENOSPC;
+        return -1;
+    }
     return echt(fd, puffer, anzahl);
 }
 

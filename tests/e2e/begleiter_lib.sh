@@ -11,6 +11,12 @@
 #                            /dev/null); standard output to .aus there, standard error to
 #                            .fehler; returns its exit status. The array begleiter_vor
 #                            may hold a command to start it with, e.g. (env "${E2E_UHR[@]}")
+#   begleiter_begrenzt PROGRAMM ARGUMENTE...
+#                            as begleiter_starten with standard input /dev/null, under a
+#                            file-size limit of 0 (ulimit -f). The limit holds for every file
+#                            the program writes, so standard error reaches .fehler through a
+#                            pipe; and it runs without E2E_STARTER, whose own files (a memory
+#                            checker's report) the limit would stop
 #   begleiter_pruefen NAME STATUS ISTSTATUS MELDUNG [DATEI]
 #                            records the case: ISTSTATUS must be STATUS, standard error
 #                            MELDUNG (UTF-8 with LF line ends, written as the platform writes
@@ -48,6 +54,12 @@ begleiter_starten() {
     # shellcheck disable=SC2086
     (cd "$E2E_ORDNER" && "${umgebung[@]}" "${begleiter_vor[@]}" $E2E_STARTER "$programm" "$@" \
         <"$eingabe" >.aus 2>.fehler)
+}
+
+begleiter_begrenzt() {
+    (cd "$E2E_ORDNER" && : >.aus && LC_ALL=C.UTF-8 bash -c 'ulimit -f 0 && exec "$@"' - "$@" \
+        </dev/null 2>&1 >.aus | cat >.fehler
+        exit "${PIPESTATUS[0]}")
 }
 
 # Messages as the platform writes them: the locale's character set and LF on POSIX, the ANSI

@@ -44,6 +44,13 @@ TEST(Datumsregeln, TageAlterUndFenster) {
     EXPECT_EQ(liste::AlterAm(Tag(2026, 1, 1), 1979), 47);
     EXPECT_EQ(liste::AlterAm(Tag(2025, 2, 28), 2000), 25);
     EXPECT_EQ(liste::AlterAm(Tag(2025, 4, 5), 2030), -5);
+    // The age on a day: a birthday today counts, tomorrow's not yet; 29 February's birthday
+    // is 28 February in a common year.
+    EXPECT_EQ(liste::AlterAn(Tag(2026, 1, 1), 1, 1, 1979), 47);
+    EXPECT_EQ(liste::AlterAn(Tag(2025, 12, 31), 1, 1, 1979), 46);
+    EXPECT_EQ(liste::AlterAn(Tag(2025, 2, 28), 2, 29, 2000), 25);
+    EXPECT_EQ(liste::AlterAn(Tag(2025, 2, 27), 2, 29, 2000), 24);
+    EXPECT_EQ(liste::AlterAn(Tag(2024, 2, 28), 2, 29, 2000), 23);
     // Six days from 27 December: up to 1 January.
     const rtl::Tagesnummer heute = Tag(2025, 12, 27);
     const rtl::Tagesnummer ende = liste::FensterEnde(heute, 6);

@@ -36,8 +36,8 @@ TEST(Ausgabe, StandardausgabeOderDatei) {
     EXPECT_FALSE(gemeinsam::ErgebnisSchreiben(begleiter, u"liste.txt", "anders"));
     EXPECT_EQ(plattform.FDateien[u"liste.txt"], "neu");
     EXPECT_EQ(plattform.FFehlerausgabe,
-              u"geburtstag-probe: Die Datei \"liste.txt\" konnte nicht geschrieben werden "
-              u"(Fehlercode 28).\n");
+              u"geburtstag-probe: Die Datei \"liste.txt\" konnte nicht geschrieben werden: "
+              u"Systemfehler 28 (Fehlercode 28).\n");
 }
 
 }  // namespace

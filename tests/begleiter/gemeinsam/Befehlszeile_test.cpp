@@ -12,6 +12,7 @@
 #include "liste/Exitstatus.h"
 #include "rtl/Fehler.h"
 #include "tests/FakePlattform.h"
+#include "tests/Hilfen.h"
 
 namespace {
 
@@ -114,6 +115,30 @@ TEST(Befehlszeile, SchalterDesSystems) {
     }
     // Where the system has no such character, "/?" and "/x" are file names, as before.
     EXPECT_EQ(Lesen({u"/?", u"/x"}), u"[/?][/x]");
+}
+
+// Each option knows how many operands came before it, so that an option can hold for the
+// operands after it ("-t 3 a.txt -t 14 b.txt").
+TEST(Befehlszeile, OptionenWissenIhreStelleZwischenDenOperanden) {
+    const std::vector<Text> argumente{u"-q",    u"a.txt",          u"-oX", u"b.txt",
+                                      u"c.txt", u"--erinnerung=1", u"--",  u"-d"};
+    const gemeinsam::TBefehlszeileAuswertung a = gemeinsam::BefehlszeileLesen(argumente, Optionen);
+    ASSERT_FALSE(a.Fehler);
+    std::vector<std::size_t> stellen;
+    for (const auto& gesetzt : a.Befehlszeile.GetOptionen())
+        stellen.push_back(gesetzt.Operandenvor);
+    EXPECT_EQ(stellen, (std::vector<std::size_t>{0, 1, 3}));
+    EXPECT_EQ(a.Befehlszeile.GetOperanden().size(), 4U);
+}
+
+TEST(Befehlszeile, AnzahlNurAusZiffernImBereich) {
+    EXPECT_EQ(gemeinsam::AnzahlLesen(u"1", 1, 99), 1);
+    EXPECT_EQ(gemeinsam::AnzahlLesen(u"99", 1, 99), 99);
+    EXPECT_EQ(gemeinsam::AnzahlLesen(u"007", 1, 99), 7);
+    for (const rtl::TextView falsch :
+         {u"", u"0", u"100", u"+5", u"-1", u" 5", u"5 ", u"x", u"0x10", u"99999999999999999999"}) {
+        EXPECT_EQ(gemeinsam::AnzahlLesen(falsch, 1, 99), std::nullopt) << test::Utf8(falsch);
+    }
 }
 
 }  // namespace

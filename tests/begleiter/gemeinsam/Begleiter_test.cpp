@@ -95,6 +95,30 @@ TEST(Begleiter, DasProgrammBekommtSeineOperanden) {
     EXPECT_EQ(lauf.Operanden, (std::vector<Text>{u"-", u"a.vcf"}));
 }
 
+TEST(Begleiter, AufzaehlungUmbrichtNach79Spalten) {
+    // "geburtstag-probe: " takes 18 columns; a part and its comma must end by column 79. A
+    // character beyond the basic plane takes one column, though two units.
+    test::TFakePlattform plattform;
+    constexpr std::array<TOption, 0> keine{};
+    const gemeinsam::TProgrammangaben angaben{u"geburtstag-probe", u"", keine};
+    gemeinsam::TBegleiter begleiter(plattform, angaben);
+    const Text lang(56, u'a');  // with ", x," the line ends at column 78
+    // The cake and 57 letters with their comma end at column 77, and " y" at 79.
+    const std::vector<Text> teile{lang, u"x", u"\U0001F382" + Text(57, u'b'), u"y"};
+    begleiter.Aufzaehlen(teile);
+    EXPECT_EQ(plattform.FFehlerausgabe, u"geburtstag-probe: " + lang + u", x,\n" +
+                                            u"                  \U0001F382" + Text(57, u'b') +
+                                            u", y\n");
+    plattform.FFehlerausgabe.clear();
+    plattform.FTextkonvention = {u"\r\n", true};
+    begleiter.Aufzaehlen(std::vector<Text>{u"eins", u"zwei"});
+    EXPECT_EQ(plattform.FFehlerausgabe, u"geburtstag-probe: eins, zwei\r\n");
+    plattform.FFehlerausgabe.clear();
+    begleiter.Aufzaehlen(std::vector<Text>{Text(60, u'c'), u"d"});
+    EXPECT_EQ(plattform.FFehlerausgabe,
+              u"geburtstag-probe: " + Text(60, u'c') + u",\r\n                  d\r\n");
+}
+
 TEST(Begleiter, FehlerWerdenGemeldetUndGebenStatus1) {
     const struct {
         std::function<void()> Wurf;

@@ -11,8 +11,9 @@ using namespace std::literals;
 using TArt = ics::TListenkalender::TArt;
 
 ics::TListenkalender Umwandeln(std::string_view bytes) {
-    return ics::ListeUmwandeln(bytes, rtl::Windows1252(),
-                               {sys_seconds{seconds{1743595200}}, std::nullopt});
+    return ics::ListeUmwandeln(
+        bytes, rtl::Windows1252(),
+        {sys_seconds{seconds{1743595200}}, {}, std::nullopt, std::nullopt, {}});
 }
 
 // The SUMMARY values of the calendar, in order.

@@ -10,11 +10,14 @@ Usage: kalender_pruefen.py KALENDER.ics LISTE ZEITSTEMPEL [ERINNERUNG]
 Prints one line for each fault and ends with status 1 when there was any.
 """
 import datetime
-import re
+import os
 import sys
 
 from dateutil.rrule import rrulestr
 from icalendar import Calendar
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "leser"))
+import erwartung  # noqa: E402  the one reading of the list for both checks
 
 JAHRE = range(2024, 2034)  # ten years, three common ones between the leap years 2024 and 2028
 
@@ -40,20 +43,10 @@ def erwartete_tage(geburt):
 
 
 def personen(liste):
-    """Name and date of birth of every line, each person once, in list order."""
-    gesehen = []
-    with open(liste, encoding="utf-8-sig") as datei:
-        for zeile in datei:
-            if not zeile.strip():
-                continue
-            treffer = re.fullmatch(r"\s*(.*?)\s*\|\s*(\d+)\.(\d+)\.(\d+)\s*", zeile)
-            if not treffer:
-                sys.exit(f"{liste}: keine einfache Zeile: {zeile!r}")
-            tag, monat, jahr = (int(treffer.group(i)) for i in (2, 3, 4))
-            person = (treffer.group(1), datetime.date(jahr, monat, tag))
-            if person not in gesehen:
-                gesehen.append(person)
-    return gesehen
+    """Name and date of birth of every line, each person once, in list order; those born
+    after 2582 are left out of the calendar."""
+    return [(name, datetime.date(jahr, monat, tag))
+            for name, tag, monat, jahr in erwartung.personen(liste) if jahr <= erwartung.SPAETESTES_JAHR]
 
 
 def zeilen_pruefen(roh):
@@ -68,22 +61,29 @@ def zeilen_pruefen(roh):
             fehler.append(f"Zeile {nummer}: kein UTF-8 für sich allein")
 
 
+def beginn(geburt):
+    """Where the series begins: the date of birth, or for one before 1900 the first birthday
+    from 1900 on (29 February in 1904)."""
+    if geburt.year >= 1900:
+        return geburt
+    return datetime.date(1904 if (geburt.month, geburt.day) == (2, 29) else 1900, geburt.month, geburt.day)
+
+
 def ereignis_pruefen(ereignis, name, geburt, zeitstempel, erinnerung):
     wo = f"{name} ({geburt})"
     titel = f"Geburtstag: {name} (*{geburt.year:04d})"
     pruefen(str(ereignis.get("SUMMARY")) == titel, f"{wo}: SUMMARY {ereignis.get('SUMMARY')!r}")
     start = ereignis.decoded("DTSTART")
-    pruefen(type(start) is datetime.date and start == geburt, f"{wo}: DTSTART {start!r}")
-    if "DTEND" in ereignis:
-        ende = ereignis.decoded("DTEND")
-        pruefen(ende == geburt + datetime.timedelta(days=1), f"{wo}: DTEND {ende!r}")
+    pruefen(type(start) is datetime.date and start == beginn(geburt), f"{wo}: DTSTART {start!r}")
+    ende = ereignis.decoded("DTEND")
+    pruefen(ende == start + datetime.timedelta(days=1), f"{wo}: DTEND {ende!r}")
     stempel = ereignis.decoded("DTSTAMP")
     pruefen(stempel == datetime.datetime.fromtimestamp(zeitstempel, datetime.timezone.utc),
             f"{wo}: DTSTAMP {stempel!r}")
     pruefen(str(ereignis.get("TRANSP")) == "TRANSPARENT", f"{wo}: TRANSP")
 
     regel = ereignis["RRULE"].to_ical().decode()
-    anfang = datetime.datetime.combine(geburt, datetime.time())
+    anfang = datetime.datetime.combine(start, datetime.time())
     termine = rrulestr(regel, dtstart=anfang).between(
         datetime.datetime(JAHRE[0], 1, 1), datetime.datetime(JAHRE[-1], 12, 31), inc=True)
     tage = [termin.date() for termin in termine]

@@ -38,8 +38,8 @@ TEST(Import, ListeAufDieStandardausgabe) {
               "cker | 03.01.1979\nCem  Yilmaz | 29.02.1980\n");
     EXPECT_EQ(lauf.Plattform.FFehlerausgabe,
               u"geburtstag-import: k.vcf: Ben: Geburtstag ohne Jahr (\"--1218\")\n"
-              u"geburtstag-import: 2 Geburtstage übernommen, 1 ohne Jahr, 1 Kontakt ohne "
-              u"Geburtstag\n");
+              u"geburtstag-import: 2 Geburtstage übernommen, 1 ohne Jahr,\n"
+              u"                   1 Kontakt ohne Geburtstag\n");
     EXPECT_EQ(lauf.Plattform.FProtokoll, u"") << "no text beside the list";
 }
 
@@ -51,6 +51,37 @@ TEST(Import, AllesUebernommenGibtStatus0) {
     EXPECT_EQ(lauf.Plattform.FAusgabeBytes, "\xEF\xBB\xBFJ\xC3\xB6rg | 09.01.1957\r\n");
     EXPECT_EQ(lauf.Plattform.FFehlerausgabe,
               u"geburtstag-import: 1 Geburtstag übernommen, 1 Kontakt ohne Geburtstag\r\n");
+}
+
+// Standard output that goes on a file holding something (">>" onto a list) gets no second
+// byte-order mark; a new text does.
+TEST(Import, ByteOrderMarkNurAmAnfangEinesTextes) {
+    for (const bool neu : {true, false}) {
+        TLauf lauf;
+        lauf.Plattform.FTextkonvention = {u"\r\n", true};
+        lauf.Plattform.FAusgabeNeu = neu;
+        lauf.Plattform.FEingabe = "Name;Geburtstag\r\nAnna;9.1.1957\r\n";
+        EXPECT_EQ(lauf({u"-"}), liste::ExitOk);
+        EXPECT_EQ(lauf.Plattform.FAusgabeBytes,
+                  std::string(neu ? "\xEF\xBB\xBF" : "") + "Anna | 09.01.1957\r\n");
+        // A new list file always begins a text.
+        EXPECT_EQ(lauf({u"-o", u"neu.txt", u"-"}), liste::ExitOk);
+        EXPECT_EQ(lauf.Plattform.FDateien[u"neu.txt"],
+                  "\xEF\xBB\xBF"
+                  "Anna | 09.01.1957\r\n");
+    }
+}
+
+// A year that would make somebody older than 120 at the import is taken and named.
+TEST(Import, UeberHundertzwanzigJahreWirdGenannt) {
+    TLauf lauf;
+    lauf.Plattform.FEingabe = "Name;Geburtstag\nAlt;2.4.1904\nJung;3.4.1904\n";
+    EXPECT_EQ(lauf({u"-"}), liste::ExitOk);
+    EXPECT_EQ(lauf.Plattform.FAusgabeBytes, "Alt | 02.04.1904\nJung | 03.04.1904\n");
+    EXPECT_EQ(lauf.Plattform.FFehlerausgabe,
+              u"geburtstag-import: Standardeingabe: Alt: übernommen, wäre aber über 120 Jahre "
+              u"alt; ein Ersatzjahr? (\"2.4.1904\")\n"
+              u"geburtstag-import: 2 Geburtstage übernommen\n");
 }
 
 TEST(Import, AnhaengenOhneDoppelte) {
@@ -66,8 +97,8 @@ TEST(Import, AnhaengenOhneDoppelte) {
     EXPECT_EQ(lauf.Plattform.FFehlerausgabe,
               u"geburtstag-import: k.vcf: Ben: Geburtstag ohne Jahr (\"--1218\")\n"
               u"geburtstag-import: k.vcf: Ben: Geburtstag ohne Jahr (\"--1218\")\n"
-              u"geburtstag-import: 1 Geburtstag übernommen, 3 schon in der Liste, 2 ohne Jahr, "
-              u"2 Kontakte ohne Geburtstag\n");
+              u"geburtstag-import: 1 Geburtstag übernommen, 3 schon in der Liste, 2 ohne Jahr,\n"
+              u"                   2 Kontakte ohne Geburtstag\n");
 
     // Nobody new: the list is not written again.
     const int ersetzungen = lauf.Plattform.FErsetzungen;
@@ -93,8 +124,7 @@ TEST(Import, EineListeDieSichNichtErweiternLaesstBleibtUnberuehrt) {
         {"\xEF\xBB\xBF\xC3",
          u"geburtstag-import: Die Liste \"liste.txt\" ist kein lesbarer Text.\n"},
         {std::string("A | 1.1.2000\n\0", 14),
-         u"geburtstag-import: Die Liste \"liste.txt\" enthält ein NUL-Zeichen; was dahinter "
-         u"steht, sähe geburtstag nicht.\n"},
+         u"geburtstag-import: Die Liste \"liste.txt\" enthält ein NUL-Zeichen.\n"},
     };
     for (const auto& fall : faelle) {
         TLauf lauf;
@@ -127,13 +157,12 @@ TEST(Import, UnlesbareEingabenUndDerRest) {
         << "the rest is still written";
     EXPECT_EQ(lauf.Plattform.FFehlerausgabe,
               u"geburtstag-import: Die Datei \"fehlt.vcf\" existiert nicht.\n"
-              u"geburtstag-import: tabelle.csv: weder vCard noch CSV mit einer Spalte "
-              u"\"Birthday\" oder \"Geburtstag\"\n"
+              u"geburtstag-import: tabelle.csv: weder vCard noch CSV mit Geburtstagsspalte\n"
               u"geburtstag-import: Die Datei \"kaputt.vcf\" ist kein lesbarer Text.\n"
               u"geburtstag-import: Die Standardeingabe konnte nicht gelesen werden.\n"
               u"geburtstag-import: k.vcf: Ben: Geburtstag ohne Jahr (\"--1218\")\n"
-              u"geburtstag-import: 2 Geburtstage übernommen, 1 ohne Jahr, 1 Kontakt ohne "
-              u"Geburtstag\n");
+              u"geburtstag-import: 2 Geburtstage übernommen, 1 ohne Jahr,\n"
+              u"                   1 Kontakt ohne Geburtstag\n");
 }
 
 TEST(Import, JederAusgelasseneKontaktWirdGenannt) {
@@ -150,8 +179,9 @@ TEST(Import, JederAusgelasseneKontaktWirdGenannt) {
               u"geburtstag-import: k.csv: C [31m: unlesbares Datum (\"1.1\")\n"
               u"geburtstag-import: Standardeingabe: Łukasz: Name in der Kodierung der Liste "
               u"nicht darstellbar (\"1990-01-01\")\n"
-              u"geburtstag-import: 0 Geburtstage übernommen, 1 mit unmöglichem Datum, 2 mit "
-              u"unlesbarem Datum, 1 ohne Namen, 1 in der Kodierung der Liste nicht darstellbar\n");
+              u"geburtstag-import: 0 Geburtstage übernommen, 1 mit unmöglichem Datum,\n"
+              u"                   2 mit unlesbarem Datum, 1 ohne Namen,\n"
+              u"                   1 in der Kodierung der Liste nicht darstellbar\n");
 }
 
 // A quoted field that never closes takes in the rest of the file: said, and status 1.
@@ -162,8 +192,8 @@ TEST(Import, OffenesAnfuehrungszeichenWirdGemeldet) {
     EXPECT_EQ(lauf({u"offen.csv"}), liste::ExitFehler);
     EXPECT_EQ(lauf.Plattform.FAusgabeBytes, "Anna | 02.01.1980\n");
     EXPECT_EQ(lauf.Plattform.FFehlerausgabe,
-              u"geburtstag-import: offen.csv: ein Feld in Anführungszeichen endet nicht, der "
-              u"Rest der Datei steht darin (\"Ben,1981-01-01\")\n"
+              u"geburtstag-import: offen.csv: Anführungszeichen ohne Ende; der Rest steht im "
+              u"Feld (\"Ben,1981-01-01\")\n"
               u"geburtstag-import: 1 Geburtstag übernommen, 1 Kontakt ohne Geburtstag\n");
 }
 
@@ -184,12 +214,12 @@ TEST(Import, SchreibfehlerDerListe) {
     EXPECT_EQ(lauf({u"-o", u"neu.txt", u"k.vcf"}), liste::ExitFehler);
     EXPECT_EQ(lauf.Plattform.FDateien.count(u"neu.txt"), 0u);
     EXPECT_NE(lauf.Plattform.FFehlerausgabe.find(
-                  u"geburtstag-import: Die Datei \"neu.txt\" konnte nicht geschrieben werden "
-                  u"(Fehlercode 28).\n"),
+                  u"geburtstag-import: Die Datei \"neu.txt\" konnte nicht geschrieben werden: "
+                  u"Systemfehler 28 (Fehlercode 28).\n"),
               Text::npos);
     EXPECT_TRUE(lauf.Plattform.FFehlerausgabe.ends_with(
-        u"geburtstag-import: 2 Geburtstage nicht übernommen, 1 ohne Jahr, 1 Kontakt ohne "
-        u"Geburtstag\n"));
+        u"geburtstag-import: 2 Geburtstage nicht übernommen, 1 ohne Jahr,\n"
+        u"                   1 Kontakt ohne Geburtstag\n"));
 }
 
 }  // namespace

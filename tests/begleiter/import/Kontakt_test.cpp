@@ -9,8 +9,8 @@ using kontakte::TBefund;
 using kontakte::TDatum;
 
 std::string Zeigen(const TDatum& d) {
-    static const char* const befunde[] = {"Ok", "OhneGeburtstag", "OhneJahr", "Unmoeglich",
-                                          "Unlesbar"};
+    static const char* const befunde[] = {"Ok",         "OhneGeburtstag", "OhneJahr",
+                                          "Unmoeglich", "Unlesbar",       "Widerspruch"};
     return std::string(befunde[static_cast<int>(d.Befund)]) + " " + std::to_string(d.Tag) + "." +
            std::to_string(d.Monat) + "." + std::to_string(d.Jahr);
 }
@@ -20,7 +20,8 @@ struct TFall {
     std::string Erwartet;
 };
 
-void Pruefen(TDatum (*lesen)(rtl::TextView), std::initializer_list<TFall> faelle) {
+template <class F>
+void Pruefen(F lesen, std::initializer_list<TFall> faelle) {
     for (const TFall& fall : faelle) {
         const TDatum d = lesen(fall.Wert);
         // Only the numbers of a date that has any are compared.
@@ -46,6 +47,11 @@ TEST(Datum, Iso) {
                 {u"--01-03", "OhneJahr 3.1.0"},
                 {u"--0229", "OhneJahr 29.2.0"},
                 {u"0000-01-03", "OhneJahr 3.1.0"},
+                // iOS's stand-in year, its X-APPLE-OMIT-YEAR lost on the way.
+                {u"1604-06-19", "OhneJahr 19.6.0"},
+                {u"16040619", "OhneJahr 19.6.0"},
+                {u"1604-02-29", "OhneJahr 29.2.0"},
+                {u"1605-06-19", "Ok 19.6.1605"},
                 {u"1900-02-29", "Unmoeglich 29.2.1900"},
                 {u"1979-13-01", "Unmoeglich 1.13.1979"},
                 {u"1979-04-31", "Unmoeglich 31.4.1979"},
@@ -81,13 +87,46 @@ TEST(Datum, PunktUndSchraegstrich) {
                                            {u"03.01.1979.", "Unlesbar"},
                                            {u"3.Jan.1979", "Unlesbar"},
                                        });
-    Pruefen(kontakte::SchraegstrichDatumLesen, {
-                                                   {u"1/3/1979", "Ok 3.1.1979"},
-                                                   {u"12/31/1999", "Ok 31.12.1999"},
-                                                   {u"31/12/1999", "Unmoeglich 12.31.1999"},
-                                                   {u"0/0/00", "OhneGeburtstag"},
-                                                   {u"1/3/79", "Unlesbar"},
-                                               });
+    Pruefen([](rtl::TextView w) { return kontakte::SchraegstrichDatumLesen(w); },
+            {
+                {u"1/3/1979", "Ok 3.1.1979"},
+                {u"12/31/1999", "Ok 31.12.1999"},
+                {u"31/12/1999", "Unmoeglich 12.31.1999"},
+                {u"0/0/00", "OhneGeburtstag"},
+                {u"1/3/79", "Unlesbar"},
+            });
+    Pruefen([](rtl::TextView w) { return kontakte::SchraegstrichDatumLesen(w, false); },
+            {
+                {u"1/3/1979", "Ok 1.3.1979"},
+                {u"31/12/1999", "Ok 31.12.1999"},
+                {u"12/31/1999", "Unmoeglich 12.31.1999"},
+                {u"19/6/1604", "OhneJahr 19.6.0"},
+            });
+}
+
+// What a date A/B/JJJJ proves of its order, and whether the order matters for it.
+TEST(Datum, SchraegstrichFolge) {
+    using kontakte::TFolge;
+    const struct {
+        rtl::TextView Wert;
+        TFolge Folge;
+        bool Mehrdeutig;
+    } faelle[] = {
+        {u"14/3/1980", TFolge::TagZuerst, false},
+        {u"3/14/1980", TFolge::MonatZuerst, false},
+        {u"3/4/1975", TFolge::Offen, true},
+        {u"5/5/1975", TFolge::Offen, false},    // the same either way
+        {u"13/13/1975", TFolge::Offen, false},  // impossible either way
+        {u"32/3/1975", TFolge::Offen, false},
+        {u"0/0/00", TFolge::Offen, false},
+        {u"14.3.1980", TFolge::Offen, false},
+        {u"", TFolge::Offen, false},
+    };
+    for (const auto& fall : faelle) {
+        const std::string wert = testing::PrintToString(std::u16string(fall.Wert));
+        EXPECT_EQ(kontakte::SchraegstrichFolge(fall.Wert), fall.Folge) << wert;
+        EXPECT_EQ(kontakte::SchraegstrichMehrdeutig(fall.Wert), fall.Mehrdeutig) << wert;
+    }
 }
 
 TEST(Datum, Teile) {

@@ -41,6 +41,11 @@ TEST(Zielliste, AnhaengenInDerFormDerListe) {
         {"Anna | 3.1.1979\n", "Anna | 3.1.1979\nZo\xC3\xAB | 01.02.2003\n"},
         {"Anna | 3.1.1979\rB | 1.1.2000",
          "Anna | 3.1.1979\rB | 1.1.2000\rZo\xC3\xAB | 01.02.2003\r"},
+        // A last line ended by a lone CR is closed: no empty line comes before the new one.
+        {"Anna | 3.1.1979\r", "Anna | 3.1.1979\rZo\xC3\xAB | 01.02.2003\r"},
+        {"Anna | 3.1.1979\r\nB | 1.1.2000\r",
+         "Anna | 3.1.1979\r\nB | 1.1.2000\rZo\xC3\xAB | 01.02.2003\r\n"},
+        {Utf16(u"\uFEFFA|1.1.1\r", true), Utf16(u"\uFEFFA|1.1.1\rZoë | 01.02.2003\r", true)},
         {"Anna | 3.1.1979", "Anna | 3.1.1979\nZo\xC3\xAB | 01.02.2003\n"},  // the system's
         {"", "Zo\xC3\xAB | 01.02.2003\n"},
         {"\xEF\xBB\xBF\r\n\r\n", "\xEF\xBB\xBF\r\n\r\nZo\xC3\xAB | 01.02.2003\r\n"},
@@ -110,6 +115,50 @@ TEST(Zielliste, WasDieCodepageNichtKennt) {
         << "not counted as there once refused";
     EXPECT_EQ(liste.Aufnehmen(u"Chloé €", Datum(1, 1, 1990)), TZielliste::TAufnahme::Neu);
     EXPECT_EQ(liste.GetBytes(), "J\xF6rg | 9.1.1957\nChlo\xE9 \x80 | 01.01.1990\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The list of birthdays without a year: lines "Name | TT.MM.", read back with or without the
+// last '.'; a line with a year is no entry of it.
+TEST(Zielliste, OhneJahr) {
+    TZielliste liste(u"\n", false, TZielliste::TArt::OhneJahr);
+    Text fehler;
+    ASSERT_EQ(liste.Laden("Anna | 19.6\n\nBen | 29.02.\n", rtl::Windows1252(), fehler),
+              TZielliste::TLaden::Ok);
+    const TDatum ohneJahr{kontakte::TBefund::OhneJahr, 19, 6, 0};
+    EXPECT_EQ(liste.Aufnehmen(u"Anna", ohneJahr), TZielliste::TAufnahme::SchonDa);
+    EXPECT_EQ(liste.Aufnehmen(u"Ben", {kontakte::TBefund::OhneJahr, 29, 2, 0}),
+              TZielliste::TAufnahme::SchonDa);
+    EXPECT_EQ(liste.Aufnehmen(u"Cem", {kontakte::TBefund::OhneJahr, 1, 12, 0}),
+              TZielliste::TAufnahme::Neu);
+    EXPECT_EQ(liste.GetBytes(), "Anna | 19.6\n\nBen | 29.02.\nCem | 01.12.\n");
+
+    TZielliste falsch(u"\n", false, TZielliste::TArt::OhneJahr);
+    EXPECT_EQ(falsch.Laden("Anna | 19.06.1979\n", rtl::Windows1252(), fehler),
+              TZielliste::TLaden::Fehlerhaft);
+    EXPECT_EQ(fehler, u"Anna | 19.06.1979");
+}
+
+// A byte-order mark at the start of a line, as ">>" on Windows leaves it, is no part of the
+// name: that person is in the list already.
+TEST(Zielliste, ByteOrderMarkAmZeilenanfang) {
+    for (const auto art : {TZielliste::TArt::Geburtstage, TZielliste::TArt::OhneJahr}) {
+        const bool ohne = art == TZielliste::TArt::OhneJahr;
+        TZielliste liste(u"\r\n", true, art);
+        Text fehler;
+        const std::string marke = "\xEF\xBB\xBF";
+        const std::string zeilen =
+            ohne ? marke + "Anna | 3.1.\r\n" + marke + "Lukasz | 2.11.\r\n"
+                 : marke + "Anna | 3.1.1979\r\n" + marke + "Lukasz | 2.11.1980\r\n";
+        ASSERT_EQ(liste.Laden(zeilen, rtl::Windows1252(), fehler), TZielliste::TLaden::Ok);
+        const TDatum datum{ohne ? kontakte::TBefund::OhneJahr : kontakte::TBefund::Ok, 2, 11,
+                           ohne ? 0 : 1980};
+        EXPECT_EQ(liste.Aufnehmen(u"Lukasz", datum), TZielliste::TAufnahme::SchonDa);
+        EXPECT_EQ(liste.NeueCount(), 0u);
+    }
 }
 
 }  // namespace

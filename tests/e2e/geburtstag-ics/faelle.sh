@@ -37,6 +37,21 @@ ics_fall "Kalender von der Standardeingabe" 0 '' "$kalender" kanten.txt --erinne
 ics_fall "Optionen nach der Liste, -e2" 0 '' "$kalender" /dev/null kanten.txt -e2
 ics_fall "--ausgabe=- ist die Standardausgabe" 0 '' "$kalender" /dev/null -e 2 --ausgabe=- kanten.txt
 
+# Characters beyond the basic plane at the edges of a surrogate pair (U+1F3FF, a skin tone:
+# D83C DFFF; U+10000: D800 DC00) are one character each: their four UTF-8 bytes in SUMMARY,
+# and the same calendar from the list in UTF-16.
+printf 'Kim 👍🏿 | 05.04.1990\nAda 𐀀 | 14.07.1985\n' >"$E2E_ORDNER/ebenen.txt"
+iconv -f UTF-8 -t UTF-16LE "$E2E_ORDNER/ebenen.txt" | { printf '\xFF\xFE'; cat; } >"$E2E_ORDNER/ebenen-le.txt"
+iconv -f UTF-8 -t UTF-16BE "$E2E_ORDNER/ebenen.txt" | { printf '\xFE\xFF'; cat; } >"$E2E_ORDNER/ebenen-be.txt"
+begleiter_starten "$ics" /dev/null ebenen.txt
+cp "$E2E_ORDNER/.aus" "$E2E_ORDNER/ebenen.ics"
+[ "$(tr -d '\r' <"$E2E_ORDNER/ebenen.ics" | grep -Fx -e 'SUMMARY:Geburtstag: Kim 👍🏿 (*1990)' \
+    -e 'SUMMARY:Geburtstag: Ada 𐀀 (*1985)' | wc -l)" = 2 ]
+begleiter_ergebnis "jenseits der Grundebene: SUMMARY" $? "$(grep SUMMARY "$E2E_ORDNER/ebenen.ics")"
+for liste in ebenen-le.txt ebenen-be.txt; do
+    ics_fall "jenseits der Grundebene: $liste" 0 '' "$E2E_ORDNER/ebenen.ics" /dev/null "$liste"
+done
+
 # Into a file: nothing on standard output; an existing file is replaced whole.
 : >"$E2E_ORDNER/leer"
 for runde in neu ersetzt; do
@@ -61,8 +76,22 @@ diff <(grep -v '^DTSTAMP:' "$E2E_ORDNER/eins.ics") <(grep -v '^DTSTAMP:' "$E2E_O
     grep -q '^DTSTAMP:20250403T120000Z' "$E2E_ORDNER/.aus"
 begleiter_ergebnis "ein anderes SOURCE_DATE_EPOCH ändert nur DTSTAMP" $?
 
+# Years at the ends of what a list holds (the first years, leap days before 1900, the last
+# day of 9999, names with quotes and emoji): the one entry no calendar takes is left out with
+# a message and status 0, the others are written as the fixture shows; the fixture's reading
+# by real calendar programs is checked by skripte/test-kalenderleser.sh.
+cp "$vorlagen/jahre.txt" "$E2E_ORDNER/jahre.txt"
+ics_fall "extreme Jahre" 0 \
+    'geburtstag-ics: nach 2582 geboren, nicht in den Kalender übernommen: "Letzter Tag\Welt | 31.12.9999"' \
+    "$vorlagen/jahre.ics" /dev/null -e 7 -e 1 -e 0 --um 09:00 jahre.txt
+
+# Birthdays without a year from the list beside: yearly from 1904, no year and no age.
+cp "$vorlagen/ohne-jahr.txt" "$E2E_ORDNER/ohne-jahr.txt"
+ics_fall "Geburtstage ohne Jahr" 0 '' "$vorlagen/ohne-jahr.ics" /dev/null -e 2 \
+    --ohne-jahr=ohne-jahr.txt kanten.txt
+
 datei leer.txt '\r\n\r\n'
-printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Das geburtstag-Projekt//geburtstag-ics//DE\r\nCALSCALE:GREGORIAN\r\nMETHOD:PUBLISH\r\nX-WR-CALNAME:Geburtstage\r\nEND:VCALENDAR\r\n' >"$E2E_ORDNER/leer.ics"
+printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Das geburtstag-Projekt//geburtstag-ics//DE\r\nCALSCALE:GREGORIAN\r\nX-WR-CALNAME:Geburtstage\r\nEND:VCALENDAR\r\n' >"$E2E_ORDNER/leer.ics"
 ics_fall "leere Liste, leerer Kalender" 0 '' "$E2E_ORDNER/leer.ics" /dev/null leer.txt
 
 # A faulty list: the first faulty line as geburtstag reports it, and nothing written, not even
@@ -95,6 +124,10 @@ keine Liste angegeben|-e 3
 nur eine Liste möglich, zu viel: "leer.txt"|kanten.txt leer.txt
 ungültige Anzahl Tage für --erinnerung: "366" (0 bis 365)|-e 366 kanten.txt
 ungültige Anzahl Tage für --erinnerung: "drei" (0 bis 365)|--erinnerung drei kanten.txt
+ungültige Anzahl Tage für --erinnerung: "400" (0 bis 365)|-e 1 -e 400 kanten.txt
+ungültige Uhrzeit für --um: "9.00" (HH:MM, 00:00 bis 23:59)|-e 1 --um=9.00 kanten.txt
+ungültige Uhrzeit für --um: "25:00" (HH:MM, 00:00 bis 23:59)|-e 1 --um 25:00 kanten.txt
+--um braucht eine Erinnerung (-e TAGE)|--um 09:00 kanten.txt
 unbekannte Option "--farbe"|--farbe kanten.txt
 Option "-o" braucht einen Wert|kanten.txt -o
 der Kalender würde die Liste "kanten.txt" ersetzen|-o kanten.txt kanten.txt

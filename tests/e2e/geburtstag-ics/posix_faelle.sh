@@ -32,14 +32,27 @@ begleiter_ergebnis "volle Standardausgabe" $?
 rc=0
 begleiter_starten "$ics" /dev/null -o fehlt/k.ics liste.txt || rc=$?
 begleiter_pruefen "-o in einen fehlenden Ordner" 1 $rc \
-    'geburtstag-ics: Die Datei "fehlt/k.ics" konnte nicht geschrieben werden (Fehlercode 2).' \
+    'geburtstag-ics: Die Datei "fehlt/k.ics" konnte nicht geschrieben werden: No such file or directory (Fehlercode 2).' \
     "$E2E_ORDNER/leer"
+
+# At the file-size limit (ulimit -f) the calendar is not written: status 1, the old one stays
+# and nothing is left beside it.
+mkdir "$E2E_ORDNER/begrenzt"
+echo alt >"$E2E_ORDNER/begrenzt/k.ics"
+rc=0
+begleiter_begrenzt "$ics" -o begrenzt/k.ics liste.txt || rc=$?
+begleiter_pruefen "-o über die Dateigrößengrenze" 1 $rc \
+    'geburtstag-ics: Die Datei "begrenzt/k.ics" konnte nicht geschrieben werden: File too large (Fehlercode 27).' \
+    "$E2E_ORDNER/leer"
+[ "$(ls -A "$E2E_ORDNER/begrenzt")" = k.ics ] && [ "$(cat "$E2E_ORDNER/begrenzt/k.ics")" = alt ]
+begleiter_ergebnis "-o über die Dateigrößengrenze: der alte Kalender bleibt, allein" $? \
+    "$(ls -A "$E2E_ORDNER/begrenzt")"
 
 # An empty file name is no way to say standard output: it cannot be written.
 rc=0
 begleiter_starten "$ics" /dev/null -o '' liste.txt || rc=$?
 begleiter_pruefen "-o ''" 1 $rc \
-    'geburtstag-ics: Die Datei "" konnte nicht geschrieben werden (Fehlercode 2).' "$E2E_ORDNER/leer"
+    'geburtstag-ics: Die Datei "" konnte nicht geschrieben werden: No such file or directory (Fehlercode 2).' "$E2E_ORDNER/leer"
 
 # The list under another name, through a link, is the list still: refused, left as it was.
 ln -s liste.txt "$E2E_ORDNER/verweis.txt"
@@ -69,6 +82,35 @@ begleiter_starten "$ics" /dev/null -o /dev/null liste.txt || rc=$?
 begleiter_pruefen "-o /dev/null" 0 $rc '' "$E2E_ORDNER/leer"
 [ -c /dev/null ]
 begleiter_ergebnis "/dev/null bleibt ein Gerät" $?
+
+# All-day dates belong to no time zone: under each of these the series are the same bytes,
+# and with --mit-alter the birthdays fall on the same day of the month, the first one
+# after the local date. At 23:30 UTC on 2 January it is still the 2nd in UTC and Los
+# Angeles, already the 3rd in Berlin and on Kiritimati (UTC+14).
+datei zonen.txt 'Zweiter | 02.01.1979\nLeo | 29.02.2000\nSilvester | 31.12.1985\n'
+datei zonen-ohne-jahr.txt 'Ohne | 29.02.\n'
+begleiter_starten "$ics" /dev/null -e 1 --um 09:00 --ohne-jahr zonen-ohne-jahr.txt zonen.txt &&
+    cp "$E2E_ORDNER/.aus" "$E2E_ORDNER/zonen.ics"
+for zone in UTC Europe/Berlin America/Los_Angeles Pacific/Kiritimati; do
+    # libfaketime takes the moment in the local time of the zone.
+    e2e_uhr "$(TZ=$zone date -d '2026-01-02 23:30:00 UTC' '+%Y-%m-%d %H:%M:%S')"
+    begleiter_vor=(env "${E2E_UHR[@]}")
+    TZ=$zone begleiter_starten "$ics" /dev/null -e 1 --um 09:00 --ohne-jahr zonen-ohne-jahr.txt \
+        zonen.txt
+    cmp -s "$E2E_ORDNER/zonen.ics" "$E2E_ORDNER/.aus" &&
+        grep -q '^DTSTART;VALUE=DATE:19790102' "$E2E_ORDNER/.aus" &&
+        grep -q '^DTSTART;VALUE=DATE:19040229' "$E2E_ORDNER/.aus"
+    begleiter_ergebnis "Serien unter TZ=$zone" $?
+    case $zone in
+        UTC | America/*) erster=2026 ;;
+        *) erster=2027 ;;
+    esac
+    TZ=$zone begleiter_starten "$ics" /dev/null --mit-alter zonen.txt
+    [ "$(grep '^DTSTART' "$E2E_ORDNER/.aus" | tr -d '\r' | tr '\n' ' ')" = \
+        "DTSTART;VALUE=DATE:${erster}0102 DTSTART;VALUE=DATE:$((erster + 1))0102 DTSTART;VALUE=DATE:20260228 DTSTART;VALUE=DATE:20270228 DTSTART;VALUE=DATE:20261231 DTSTART;VALUE=DATE:20271231 " ]
+    begleiter_ergebnis "--mit-alter unter TZ=$zone" $?
+done
+begleiter_vor=()
 
 # The list through a pipe, and the calendar into one.
 aus=$(printf 'Anna | 03.01.1979\n' | LC_ALL=C.UTF-8 $E2E_STARTER "$ics" - | grep -c '^BEGIN:VEVENT')

@@ -44,7 +44,8 @@ export_fall "Google, vCard 3.0" google.vcf 1 'Anna Bäcker | 03.01.1979
 Jürgen Schäfer | 09.01.1957
 ' <<'TEXT'
 geburtstag-import: google.vcf: Renée Dupont: Geburtstag ohne Jahr ("--12-18")
-geburtstag-import: 2 Geburtstage übernommen, 1 ohne Jahr, 1 Kontakt ohne Geburtstag
+geburtstag-import: 2 Geburtstage übernommen, 1 ohne Jahr,
+                   1 Kontakt ohne Geburtstag
 TEXT
 
 export_fall "Thunderbird, vCard 4.0" vcard4.vcf 1 'Łukasz Nowak | 14.07.1985
@@ -52,28 +53,32 @@ Mia Schaltjahr | 29.02.2000
 ' <<'TEXT'
 geburtstag-import: vcard4.vcf: Zoë Martin: Geburtstag ohne Jahr ("--0103")
 geburtstag-import: vcard4.vcf: Otto Ungefähr: unlesbares Datum ("um 1900")
-geburtstag-import: 2 Geburtstage übernommen, 1 ohne Jahr, 1 mit unlesbarem Datum
+geburtstag-import: 2 Geburtstage übernommen, 1 ohne Jahr,
+                   1 mit unlesbarem Datum
 TEXT
 
 export_fall "Apple, ohne Jahr" apple.vcf 1 'Ayşe Yılmaz | 30.03.1988
 ' <<'TEXT'
 geburtstag-import: apple.vcf: Konrad Weiß: Geburtstag ohne Jahr ("1604-04-05")
 geburtstag-import: apple.vcf: Tam Ng: unmögliches Datum ("1992-02-30")
-geburtstag-import: 1 Geburtstag übernommen, 1 ohne Jahr, 1 mit unmöglichem Datum
+geburtstag-import: 1 Geburtstag übernommen, 1 ohne Jahr,
+                   1 mit unmöglichem Datum
 TEXT
 
 export_fall "Outlook, deutsch mit ;" outlook.csv 1 'Anna Bäcker | 03.01.1979
 Jörg Peter Groß | 05.04.1975
 ' <<'TEXT'
 geburtstag-import: outlook.csv: Kontakt ohne Namen ("1.1.1900")
-geburtstag-import: 2 Geburtstage übernommen, 1 ohne Namen, 1 Kontakt ohne Geburtstag
+geburtstag-import: 2 Geburtstage übernommen, 1 ohne Namen,
+                   1 Kontakt ohne Geburtstag
 TEXT
 
 export_fall "Thunderbird, CSV" thunderbird.csv 1 'Renée Dupont | 28.12.2006
 Meier, Hans | 29.02.1944
 ' <<'TEXT'
 geburtstag-import: thunderbird.csv: Eva Ohnejahr: Geburtstag ohne Jahr ("1.7.")
-geburtstag-import: 2 Geburtstage übernommen, 1 ohne Jahr, 1 Kontakt ohne Geburtstag
+geburtstag-import: 2 Geburtstage übernommen, 1 ohne Jahr,
+                   1 Kontakt ohne Geburtstag
 TEXT
 
 export_fall "Excel, Unicode-Text" excel.txt 1 'Anna Bäcker | 03.01.1979
@@ -94,7 +99,8 @@ printf 'Anna Bäcker | 03.01.1979\nJörg Peter Groß | 05.04.1975\n' | begleiter
 cat <<'TEXT' | import_fall "Standardeingabe" 1 --ein outlook.csv \
     --aus "$E2E_ORDNER/.outlook" -- -
 geburtstag-import: Standardeingabe: Kontakt ohne Namen ("1.1.1900")
-geburtstag-import: 2 Geburtstage übernommen, 1 ohne Namen, 1 Kontakt ohne Geburtstag
+geburtstag-import: 2 Geburtstage übernommen, 1 ohne Namen,
+                   1 Kontakt ohne Geburtstag
 TEXT
 
 # Appending to a list in UTF-16 (as Notepad saves "Unicode"): it stays UTF-16 with CR LF,
@@ -109,22 +115,81 @@ printf 'Anna Bäcker | 3.1.1979\r\nOma | 24.12.1930\r\n' >"$E2E_ORDNER/.text"
 cat <<'TEXT' | import_fall "an UTF-16-Liste anhängen" 1 -- -o utf16.txt google.vcf excel.txt
 geburtstag-import: google.vcf: Renée Dupont: Geburtstag ohne Jahr ("--12-18")
 geburtstag-import: excel.txt: Emil Nachtrag: unmögliches Datum ("31.04.1990")
-geburtstag-import: 2 Geburtstage übernommen, 3 schon in der Liste, 1 ohne Jahr, 1 mit unmöglichem Datum, 1 Kontakt ohne Geburtstag
+geburtstag-import: 2 Geburtstage übernommen, 3 schon in der Liste, 1 ohne Jahr,
+                   1 mit unmöglichem Datum, 1 Kontakt ohne Geburtstag
 TEXT
 begleiter_datei "UTF-16-Liste bleibt UTF-16" utf16.txt "$E2E_ORDNER/.utf16-danach"
 cat <<'TEXT' | import_fall "noch einmal: niemand doppelt" 1 -- --ausgabe=utf16.txt excel.txt
 geburtstag-import: excel.txt: Emil Nachtrag: unmögliches Datum ("31.04.1990")
-geburtstag-import: 0 Geburtstage übernommen, 3 schon in der Liste, 1 mit unmöglichem Datum
+geburtstag-import: 0 Geburtstage übernommen, 3 schon in der Liste,
+                   1 mit unmöglichem Datum
 TEXT
 begleiter_datei "UTF-16-Liste unverändert" utf16.txt "$E2E_ORDNER/.utf16-danach"
 begleiter_laedt "geburtstag lädt die UTF-16-Liste" utf16.txt
+
+# Edges of the exports: a line folded with a TAB (RFC 6350 allows it besides the space), a
+# quoted-printable escape at the very end of a value (vCard 2.1, as phones write it), a card
+# with two BDAY lines (the first counts), the escape \N; a CSV as German Excel saves it, ';'
+# between fields and as many ',' in the header, and a row of blank cells, which is nobody.
+{
+    printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna Ber\r\n\tg\r\nBDAY:1979-01-03\r\nEND:VCARD\r\n'
+    printf 'BEGIN:VCARD\r\nVERSION:2.1\r\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Ren=C3=A9\r\n'
+    printf 'BDAY:2006-12-28\r\nEND:VCARD\r\n'
+    printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Zwei Daten\r\nBDAY:1980-02-04\r\nBDAY:1981-03-05\r\n'
+    printf 'END:VCARD\r\n'
+    printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Marie\\NCurie\r\nBDAY:1967-11-07\r\nEND:VCARD\r\n'
+} >"$E2E_ORDNER/kanten.vcf"
+export_fall "Kanten einer vCard" kanten.vcf 0 'Anna Berg | 03.01.1979
+René | 28.12.2006
+Zwei Daten | 04.02.1980
+Marie Curie | 07.11.1967
+' <<<'geburtstag-import: 4 Geburtstage übernommen'
+printf '\xEF\xBB\xBFName;Geburtstag;Telefon, privat;Telefon, dienstlich, mobil\r\n' >"$E2E_ORDNER/kanten.csv"
+printf 'Anna Bäcker;03.01.1979;0170 1;0170 2, 0170 3\r\n ; ;  ;\t\r\nJörg;09.01.1957;;\r\n' \
+    >>"$E2E_ORDNER/kanten.csv"
+export_fall "Kanten einer CSV-Datei" kanten.csv 0 'Anna Bäcker | 03.01.1979
+Jörg | 09.01.1957
+' <<<'geburtstag-import: 2 Geburtstage übernommen'
+
+# Appending to a list whose last line ends in a lone CR (as old Mac editors end lines): the
+# line is closed already, so no empty line comes before the new one.
+datei cr-am-ende.txt 'Oma | 24.12.1930\r'
+datei .cr-danach 'Oma | 24.12.1930\rAnna Berg | 03.01.1979\rRen\xC3\xA9 | 28.12.2006\rZwei Daten | 04.02.1980\rMarie Curie | 07.11.1967\r'
+echo 'geburtstag-import: 4 Geburtstage übernommen' |
+    import_fall "an eine Liste mit CR am Ende anhängen" 0 -- -o cr-am-ende.txt kanten.vcf
+begleiter_datei "keine leere Zeile nach dem CR" cr-am-ende.txt "$E2E_ORDNER/.cr-danach"
+
+# Characters beyond the basic plane at the edges of a surrogate pair: U+1F3FF (a skin tone,
+# D83C DFFF) and U+10000 (D800 DC00), in a vCard as Google writes it (UTF-8) and in Excel's
+# "Unicode-Text" (UTF-16); each is one character in the new list and in a UTF-16 list.
+printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Kim 👍🏿\r\nBDAY:1990-04-05\r\nEND:VCARD\r\n' \
+    >"$E2E_ORDNER/ebenen.vcf"
+printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ada 𐀀\r\nBDAY:1985-07-14\r\nEND:VCARD\r\n' \
+    >>"$E2E_ORDNER/ebenen.vcf"
+printf 'Name\tGeburtstag\r\nKim 👍🏿\t05.04.1990\r\nAda 𐀀\t14.07.1985\r\n' |
+    iconv -f UTF-8 -t UTF-16LE | { printf '\xFF\xFE'; cat; } >"$E2E_ORDNER/ebenen.txt"
+for export in ebenen.vcf ebenen.txt; do
+    export_fall "jenseits der Grundebene: $export" $export 0 'Kim 👍🏿 | 05.04.1990
+Ada 𐀀 | 14.07.1985
+' <<<'geburtstag-import: 2 Geburtstage übernommen'
+done
+{ printf '\xFF\xFE'; printf 'Oma | 24.12.1930\r\n' | iconv -f UTF-8 -t UTF-16LE; } \
+    >"$E2E_ORDNER/ebenen-utf16.txt"
+{
+    cat "$E2E_ORDNER/ebenen-utf16.txt"
+    printf 'Kim 👍🏿 | 05.04.1990\r\nAda 𐀀 | 14.07.1985\r\n' | iconv -f UTF-8 -t UTF-16LE
+} >"$E2E_ORDNER/.ebenen-danach"
+echo 'geburtstag-import: 2 Geburtstage übernommen' |
+    import_fall "jenseits der Grundebene an UTF-16-Liste" 0 -- -o ebenen-utf16.txt ebenen.vcf
+begleiter_datei "die UTF-16-Liste hält je ein Paar" ebenen-utf16.txt "$E2E_ORDNER/.ebenen-danach"
 
 # A list in the 8-bit code page with CR line ends and no break after its last line.
 datei ansi.txt 'J\xF6rg Peter Gro\xDF | 5.4.1975\rOma | 24.12.1930'
 datei .ansi-danach 'J\xF6rg Peter Gro\xDF | 5.4.1975\rOma | 24.12.1930\rAnna B\xE4cker | 03.01.1979\r'
 cat <<'TEXT' | import_fall "an ANSI-Liste anhängen" 1 -- -o ansi.txt outlook.csv
 geburtstag-import: outlook.csv: Kontakt ohne Namen ("1.1.1900")
-geburtstag-import: 1 Geburtstag übernommen, 1 schon in der Liste, 1 ohne Namen, 1 Kontakt ohne Geburtstag
+geburtstag-import: 1 Geburtstag übernommen, 1 schon in der Liste, 1 ohne Namen,
+                   1 Kontakt ohne Geburtstag
 TEXT
 begleiter_datei "ANSI-Liste bleibt ANSI" ansi.txt "$E2E_ORDNER/.ansi-danach"
 begleiter_laedt "geburtstag lädt die ANSI-Liste" ansi.txt
@@ -140,31 +205,52 @@ begleiter_datei "fehlerhafte Liste unberührt" kaputt.txt "$E2E_ORDNER/.kaputt"
 datei tabelle.csv 'Name,Telefon\nAnna,1\n'
 cat <<'TEXT' | import_fall "unlesbare Eingaben" 1 --aus "$E2E_ORDNER/.gut" -- fehlt.vcf tabelle.csv gut.vcf
 geburtstag-import: Die Datei "fehlt.vcf" existiert nicht.
-geburtstag-import: tabelle.csv: weder vCard noch CSV mit einer Spalte "Birthday" oder "Geburtstag"
+geburtstag-import: tabelle.csv: weder vCard noch CSV mit Geburtstagsspalte
 geburtstag-import: 1 Geburtstag übernommen
 TEXT
 
 # The command line.
 begleiter_als_meldung <<'TEXT' >"$E2E_ORDNER/.hilfe"
-Aufruf: geburtstag-import [-o LISTE] DATEI...
+Aufruf: geburtstag-import [OPTION]... DATEI...
 Übernimmt die Geburtstage aus exportierten Adressbüchern in eine Liste für
 geburtstag: eine Zeile "Name | TT.MM.JJJJ" je Person, in der Reihenfolge der
 Kontakte.
 
-  -o, --ausgabe=LISTE  hängt die neuen Einträge an die Liste LISTE an, in deren
-                       Kodierung und Zeilenende, ohne jemanden doppelt
-                       aufzunehmen (fehlt die Liste, wird sie angelegt); sonst
-                       erscheint die Liste auf der Standardausgabe
-  -h, --help           zeigt diese Hilfe
-      --version        zeigt die Version
+  -o, --ausgabe=LISTE   hängt die neuen Einträge an die Liste LISTE an, in
+                        deren Kodierung und Zeilenende, ohne jemanden doppelt
+                        aufzunehmen (fehlt sie, wird sie angelegt); sonst
+                        erscheint die Liste auf der Standardausgabe.
+                        Eigentümer, Gruppe und Rechte der Liste bleiben; eine
+                        schreibgeschützte Liste bleibt unverändert
+      --jahrestage=LISTE
+                        hängt Hochzeitstage (ANNIVERSARY) und die benannten
+                        Daten von Apple und Google (X-ABDATE) an die Liste
+                        LISTE an, z. B. "Hochzeit Anna Bäcker | 18.06.2005"
+      --ohne-jahr=DATEI hängt Geburtstage (und Jahrestage) ohne Jahr als Zeilen
+                        "Name | TT.MM." an die Datei DATEI an; geburtstag-ics
+                        und geburtstag-erinnern lesen sie, geburtstag nicht
+      --datumsfolge=TMJ|MTJ
+                        liest Daten wie 3/4/1975 als Tag/Monat/Jahr (TMJ) oder
+                        Monat/Tag/Jahr (MTJ), statt die Folge der Datei zu
+                        entnehmen
+      --verstorbene     übernimmt auch Kontakte mit Todestag (DEATHDATE)
+  -h, --help            zeigt diese Hilfe
+      --version         zeigt die Version
 
 DATEI ist ein Export als vCard (2.1, 3.0, 4.0) oder CSV (Google, Outlook,
-Thunderbird, Excel "Unicode-Text"); "-" liest die Standardeingabe. Kontakte,
-deren Geburtstag sich nicht übernehmen lässt, nennt das Programm auf der
-Standardfehlerausgabe, am Ende folgt eine Zusammenfassung.
+Thunderbird, Excel "Unicode-Text") oder ein Ordner, dessen Dateien *.vcf (auch
+in Unterordnern) gelesen werden; "-" liest die Standardeingabe. Kontakte, deren
+Geburtstag sich nicht übernehmen lässt, nennt das Programm auf der
+Standardfehlerausgabe, am Ende folgt eine Zusammenfassung. Das Jahr 1604 (iOS)
+gilt als "ohne Jahr"; wer danach älter als 120 Jahre wäre, wird übernommen und
+genannt.
 
-Exit-Status: 0 alle Geburtstage übernommen, 1 etwas ausgelassen oder nicht
-lesbar, 2 falscher Aufruf.
+Exit-Status: 0 alles übernommen, was übernommen werden sollte, auch wenn
+Verstorbene, schon Vorhandene, Kontakte ohne Geburtstag oder (ohne
+--jahrestage) Jahrestage ausgelassen wurden; 1 etwas ausgelassen, das sich
+beheben lässt (ein Datum unmöglich, unlesbar, ohne Jahr ohne --ohne-jahr, in
+widersprüchlicher Folge, ein Kontakt ohne Namen), eine Eingabe nicht lesbar
+oder eine Liste nicht schreibbar; 2 falscher Aufruf.
 TEXT
 import_fall "--help" 0 --aus "$E2E_ORDNER/.hilfe" -- --help </dev/null
 import_fall "-h vor einem Fehler" 0 --aus "$E2E_ORDNER/.hilfe" -- fehlt.vcf -h </dev/null

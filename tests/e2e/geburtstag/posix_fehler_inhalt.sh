@@ -75,6 +75,11 @@ surrogat 'hohes allein' LE '\x00\xd8' 'Anna?'
 surrogat 'tiefes allein' BE '\xdc\x00' 'Anna?'
 surrogat 'vertauschtes Paar' LE '\x00\xdc\x3d\xd8' 'Anna??'
 surrogat 'echtes Paar' LE '\x3d\xd8\x00\xde' 'Anna😀'
+# The edges of a pair: the low unit DFFF (U+1F3FF, a skin tone) and U+10000 (D800 DC00).
+surrogat 'Paar mit DFFF' LE '\x3c\xd8\xff\xdf' 'Anna🏿'
+surrogat 'Paar mit DFFF, big-endian' BE '\xd8\x3c\xdf\xff' 'Anna🏿'
+surrogat 'U+10000' LE '\x00\xd8\x00\xdc' 'Anna𐀀'
+surrogat 'U+10000, big-endian' BE '\xd8\x00\xdc\x00' 'Anna𐀀'
 { printf '\xff\xfe\x00\xd8'; utf16 LE ' 01.02.1990'; } >"$E2E_ORDNER/s.txt"
 fehlerhaft '? 01.02.1990' | fall "Surrogat im fehlerhaften Eintrag" 1 -- s.txt
 

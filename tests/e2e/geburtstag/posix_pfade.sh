@@ -8,6 +8,7 @@ datei daten/liste.txt 'Anna | 02.04.1980\n'
 datei 'Müller.txt' 'Anna | 02.04.1980\n'
 datei 'a|b.txt' 'Anna | 02.04.1980\n'
 datei Daten.txt ''
+datei $'Gr\xfcn.txt' 'Anna | 02.04.1980\n'
 
 bericht() {
     e2e_berichtskopf "$1"
@@ -30,5 +31,17 @@ bericht 'a|b.txt' | fall "vorhandene Datei mit | bleibt ganz" 0 -- 'a|b.txt'
 bericht 'Müller.txt' | fall "UTF-8-Dateiname unter LC_ALL=C" 0 --locale C -- 'Müller.txt'
 for hilfe in --help -h; do
     e2e_hilfe | fall "$hilfe zeigt die Hilfe" 0 -- "$hilfe"
+done
+# Every argument is used trimmed, and the rules above see it trimmed: blanks and control
+# characters around it (a name pasted with its line end, a quoted " liste.txt") change nothing.
+bericht daten/liste.txt | fall "Pfad mit Leerzeichen davor" 0 -- ' daten/liste.txt'
+bericht daten/liste.txt | fall "Pfad mit Tab und Zeilenende" 0 -- $'\tdaten/liste.txt\r\n'
+bericht 'a|b.txt' | fall "Datei mit | und Leerzeichen danach" 0 -- 'a|b.txt  '
+echo 'Die Indatei "daten/fehlt.txt" existiert nicht!' |
+    fall "fehlende Datei mit Leerzeichen davor" 1 -- ' daten/fehlt.txt'
+# A name that is not UTF-8 opens with its own bytes, less the blanks.
+bericht 'Grün.txt' | fall "Windows-1252-Name mit Leerzeichen danach" 0 -- $'Gr\xfcn.txt '
+for hilfe in ' --help' '-h ' $'\t--help\n'; do
+    e2e_hilfe | fall "Hilfe mit Leerzeichen: $(printf %q "$hilfe")" 0 -- "$hilfe"
 done
 ende

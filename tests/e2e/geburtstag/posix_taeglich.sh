@@ -1,4 +1,5 @@
-# The recipes for daily use, as README.md shows them and doc/beispiele/ ships them: each runs
+# The recipes for daily use with geburtstag alone, as its man page shows them and doc/beispiele/
+# ships them (README.md shows those of geburtstag-erinnern): each runs
 # on a day with a birthday in the window (it prints the report), on a day without (it prints
 # nothing) and with a faulty list (it prints the message).
 source "$(dirname "$0")/../lib.sh"
@@ -15,13 +16,15 @@ fi
 REZEPT
 )
 
-# What the README shows is what is tested here, line for line.
+# What the man page shows is what is tested here, line for line, its escapes undone.
+handbuch=$(sed -e 's/\\-/-/g; s/\\(ti/~/g; s/\\(aq/'"'"'/g; s/\\(ha/^/g; s/\\e/\\/g' \
+    "$quelle/doc/geburtstag.1.in")
 for rezept in "$cron" "$profil" "$bashrc"; do
     while IFS= read -r zeile; do
-        if grep -qxF -- "$zeile" "$quelle/README.md"; then
+        if grep -qxF -- "$zeile" <<<"$handbuch"; then
             echo ok >>"$E2E_ORDNER/.bestanden"
         else
-            echo "FAILED: README.md lacks the line: $zeile"
+            echo "FAILED: doc/geburtstag.1.in lacks the line: $zeile"
             echo x >>"$E2E_ORDNER/.fehlgeschlagen"
         fi
     done <<<"$rezept"
