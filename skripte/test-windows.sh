@@ -3,7 +3,6 @@
 # not POSIX-specific, the tests of the Windows platform layer, and every end-to-end case file
 # that is not POSIX-only. Runs on its own or from skripte/test.sh; needs no display and no
 # input, and stops its Wine server on every way out.
-# test.sh: runs alone (the console tests depend on timing between three processes)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$SECONDS

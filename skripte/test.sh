@@ -11,9 +11,6 @@
 #   --danach SKRIPT...  scripts to run one after the other once the tests are through (CI's
 #                       own stages), counted as suites like the others
 #
-# A suite whose script holds the line "# test.sh: runs alone" (timing between processes that a
-# busy machine can upset) runs by itself once the others are through.
-#
 # A suite's counts are, in this order: the "N passed, M failed" on the last line of its log
 # (a script that counts its checks prints it last), else the sum of ctest's closing lines in
 # it, else its exit status alone.
@@ -160,15 +157,14 @@ e2e_tests() {
 }
 
 stufen=()
-allein=()
 while IFS= read -r stufe; do
-  if grep -qx '# test.sh: runs alone.*' "$stufe"; then allein+=("$stufe"); else stufen+=("$stufe"); fi
+  stufen+=("$stufe")
 done < <(for stufe in skripte/test-*.sh; do
   [ -e "$stufe" ] || continue
   sekunden=$(awk -F '\t' -v n="$(basename "$stufe" .sh)" '$2 == n { print $4 }' <<<"$vorige")
   echo "${sekunden:-999999} $stufe"
 done | sort -s -k1,1nr | cut -d' ' -f2-)
-anzahl=$((2 + ${#stufen[@]} + ${#allein[@]} + ${#danach[@]}))
+anzahl=$((2 + ${#stufen[@]} + ${#danach[@]}))
 echo "Tests: $anzahl Suiten, bis zu $kerne nebeneinander; Logs in $logs/"
 
 # Everything needs the packages, the locales and the debug build first. The first ctest after
@@ -197,15 +193,15 @@ starten() {
 }
 starten unit unit_tests
 starten e2e e2e_tests
-for stufe in ${stufen[@]+"${stufen[@]}"}; do
+for stufe in "${stufen[@]}"; do
   starten "$(basename "$stufe" .sh)" bash "$stufe"
 done
 # The reporter is one of the jobs; the suites are the others.
 while [ "$(jobs -rp | wc -l)" -gt 1 ]; do wait -n; done
 
-# Then, one at a time, the suites that run alone, and CI's own stages, which install and remove
-# packages and measure.
-for stufe in ${allein[@]+"${allein[@]}"} ${danach[@]+"${danach[@]}"}; do
+# CI's own stages come after the tests, one at a time: they install and remove packages and
+# measure.
+for stufe in ${danach[@]+"${danach[@]}"}; do
   suite "$(basename "$stufe" .sh)" bash "$stufe"
 done
 kill $melder 2>/dev/null
@@ -215,8 +211,7 @@ echo
 echo "Zusammenfassung ($(dauer $((SECONDS - beginn))), Logs in $logs/NAME.log):"
 bestanden=0
 fehlgeschlagen=0
-for name in unit e2e $(printf "%s\n" ${stufen[@]+"${stufen[@]}"} ${allein[@]+"${allein[@]}"} | LC_ALL=C sort) \
-  ${danach[@]+"${danach[@]}"}; do
+for name in unit e2e $(printf "%s\n" "${stufen[@]}" | LC_ALL=C sort) ${danach[@]+"${danach[@]}"}; do
   name=$(basename "$name" .sh)
   if [ -e "$logs/$name.ergebnis" ]; then
     IFS=$'\t' read -r zustand _ ergebnis sekunden <"$logs/$name.ergebnis"
