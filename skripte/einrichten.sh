@@ -1,14 +1,27 @@
 #!/usr/bin/env bash
-# Installs what building and testing need on Debian 12, and the locales the tests use.
+# Installs what building and testing need on Debian 12, and the locales the tests use; as
+# root directly (a Debian installed with only a root account has no sudo), otherwise with sudo.
 # Usage: skripte/einrichten.sh [bauen|test]  (default: test)
+#        skripte/einrichten.sh pakete PAKET...  (just these packages, for a suite's own tools)
 set -euo pipefail
 was=${1:-test}
 
-als_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
+als_root() {
+  if [ "$(id -u)" = 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null; then
+    sudo "$@"
+  else
+    echo "einrichten.sh: $1 braucht root: bitte als root starten oder sudo einrichten" >&2
+    exit 1
+  fi
+}
 
 # libsystemd-dev: sd-bus, through which geburtstag-erinnern reaches the notification service.
 pakete=(cmake ninja-build g++ pkg-config libsystemd-dev)
-if [ "$was" = test ]; then
+if [ "$was" = pakete ]; then
+  pakete=("${@:2}")
+elif [ "$was" = test ]; then
   # libfaketime pins the date of the end-to-end runs, preloaded (its faketime wrapper is not used).
   pakete+=(libgtest-dev libgmock-dev libfaketime locales util-linux)
   # A private session bus and the test notification service of geburtstag-erinnern.
@@ -22,8 +35,11 @@ for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")
 done
 if [ ${#fehlend[@]} -gt 0 ]; then
+  # dpkg's line per unpacked package stays out of sight; its errors do not.
+  echo "Installiere ${fehlend[*]} ..."
   als_root apt-get update -qq
-  als_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+  als_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    "${fehlend[@]}" </dev/null >/dev/null
 fi
 
 if [ "$was" = test ]; then

@@ -25,14 +25,18 @@ printf '%s\n' 'Leo | 29.02.2000' 'Lea | 29.02.2024' 'Lars | 29.02.1904' 'Ole | 2
     'Mia | 01.03.2004' 'Neujahr | 01.01.0001' 'Silvester | 31.12.9999' 'Zukunft | 29.02.2028' \
     >"$ordner/schalttage.txt"
 
+bestanden=0
 fehler=0
 for liste in beispiele/geburtstage.txt "$ordner/schalttage.txt" tests/begleiter/fixtures/ics/kanten.txt; do
   for erinnerung in "" 0 7; do
     name=$ordner/$(basename "$liste" .txt)${erinnerung:+-e$erinnerung}.ics
+    gut=1
     "$ics" ${erinnerung:+-e "$erinnerung"} -o "$name" "$liste"
-    "${pruefen[@]}" "$name" "$liste" "$SOURCE_DATE_EPOCH" $erinnerung || fehler=1
+    "${pruefen[@]}" "$name" "$liste" "$SOURCE_DATE_EPOCH" $erinnerung || gut=0
     "$ics" ${erinnerung:+-e "$erinnerung"} "$liste" | cmp -s - "$name" ||
-      { echo "$name: ein zweiter Lauf gibt andere Bytes"; fehler=1; }
+      { echo "$name: ein zweiter Lauf gibt andere Bytes"; gut=0; }
+    if [ $gut = 1 ]; then bestanden=$((bestanden + 1)); else fehler=$((fehler + 1)); fi
   done
 done
-exit $fehler
+echo "Kalender: $bestanden passed, $fehler failed"
+[ "$fehler" = 0 ]

@@ -10,6 +10,7 @@ bash fuzz/bauen.sh
 ausfuehrungen=50000
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
+bestanden=0
 fehler=0
 source fuzz/ziele.sh
 for ziel in "${fuzz_ziele[@]}"; do
@@ -21,10 +22,12 @@ for ziel in "${fuzz_ziele[@]}"; do
         -artifact_prefix="$arbeit/$ziel-" "$arbeit/$ziel" "${quellen[@]}" \
         </dev/null >"$arbeit/$ziel.log" 2>&1; then
         echo "fuzz_$ziel: $(grep -E '^Done [0-9]+ runs' "$arbeit/$ziel.log")"
+        bestanden=$((bestanden + 1))
     else
         echo "FAILED: fuzz_$ziel"
         tail -n 40 "$arbeit/$ziel.log"
-        fehler=1
+        fehler=$((fehler + 1))
     fi
 done
-exit $fehler
+echo "fuzz: $bestanden passed, $fehler failed"
+[ "$fehler" = 0 ]

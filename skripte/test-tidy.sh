@@ -13,5 +13,23 @@ if ! command -v run-clang-tidy-14 >/dev/null; then
 fi
 
 cmake --preset debug >/dev/null
+
+# Shown are the findings, not the command per file nor clang-tidy's count of the warnings it
+# did not show ("75440 warnings generated."); the last line counts the files with and without
+# a finding.
+ausgabe=$(mktemp)
+zaehlen() {
+    local status=$?
+    set +e
+    exec >&3 2>&4
+    sed 's/\x1b\[[0-9;]*m//g' "$ausgabe" | grep -vE '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' |
+        awk '/^clang-tidy(-[0-9]+)? / { dateien++; next } { print }
+            /: (warning|error): / && !(dateien in gemeldet) { gemeldet[dateien] = 1; befunde++ }
+            END { printf "tidy: %d passed, %d failed\n", dateien - befunde, befunde }'
+    rm -f "$ausgabe"
+    exit $status
+}
+trap zaehlen EXIT
+exec 3>&1 4>&2 >"$ausgabe" 2>&1
 run-clang-tidy-14 -p build/debug -quiet -j 2 '((?<!/tests)/(rtl|liste|plattform|lib|app)/[^/]+|(?<!/tests)/begleiter/[a-z]+/[^/]+|/tests/e2e/Fehlerspritze)\.cpp$' \
     </dev/null

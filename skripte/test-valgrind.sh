@@ -43,4 +43,7 @@ if [ -s "$bericht" ]; then
     cat "$bericht"
     fehler=1
 fi
+# Each case file ends with its own "N passed, M failed": summed up, the cases under memcheck.
+cat "$ergebnisse"/*.aus | awk '/^[0-9]+ passed, [0-9]+ failed$/ { b += $1; f += $3 }
+    END { printf "valgrind: %d passed, %d failed\n", b, f }'
 exit $fehler
