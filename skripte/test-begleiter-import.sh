@@ -37,8 +37,13 @@ for saat in 1 2 3; do
     cmp -s "$erwartet" "$ist" ||
       { echo "Saat $saat: ${paar#*:}.txt weicht ab"; diff "$erwartet" "$ist" | head; gut=0; }
   done
-  [ "$(tail -n 1 "$ordner/meldungen.txt")" = "geburtstag-import: $(cat "$ordner/zusammenfassung.txt")" ] ||
-    { echo "Saat $saat: $(tail -n 1 "$ordner/meldungen.txt")"; gut=0; }
+  # The summary is the last message; where it is broken into lines, the lines after its
+  # first are indented.
+  zusammenfassung=$(awk '/^geburtstag-import: [0-9]+ Geburtstage? / { z = $0; next }
+                         /^ / && z != "" { sub(/^ +/, " "); z = z $0 }
+                         END { print z }' "$ordner/meldungen.txt")
+  [ "$zusammenfassung" = "geburtstag-import: $(cat "$ordner/zusammenfassung.txt")" ] ||
+    { echo "Saat $saat: $zusammenfassung"; gut=0; }
   [ "$status" = "$(cat "$ordner/status.txt")" ] || { echo "Saat $saat: Status $status"; gut=0; }
   LC_ALL=C.UTF-8 LD_PRELOAD=$libfaketime FAKETIME='@2025-04-02 12:00:00' \
     "$geburtstag" "$ordner/liste.txt" 99 \
