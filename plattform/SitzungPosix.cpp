@@ -43,7 +43,7 @@ struct TNachricht {
     ~TNachricht() { ::sd_bus_message_unref(Nachricht); }
 };
 struct TBusfehler {
-    sd_bus_error Fehler = SD_BUS_ERROR_NULL;
+    sd_bus_error Fehler{};  // SD_BUS_ERROR_NULL, which C++ cannot spell without an extension
     ~TBusfehler() { ::sd_bus_error_free(&Fehler); }
 };
 
