@@ -60,6 +60,12 @@ konsole_laufen() {
         echo "$name: no record from the helper, once more; the terminal showed:"
         terminal_text
         konsole_starten "$@"
+    elif grep -q '^Fehler: CreateProcessW (Fehlercode 1359)' "$E2E_ORDNER/.bildschirm"; then
+        # Wine now and then fails to start the starter from a folder made a moment before
+        # (ERROR_INTERNAL_ERROR, about once in 40 runs): that start is tried once more. Any
+        # other failure of the helper counts at once.
+        echo "$name: Wine could not start the program (1359), once more"
+        konsole_starten "$@"
     fi
 }
 
