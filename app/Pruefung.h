@@ -67,7 +67,6 @@ struct TGeburtstag {
     std::int32_t Geburtsjahr;
 };
 
-
 // The day number of the next birthday when the line is a sound entry, else 0. Leaves out
 // the date of birth, which only the report needs.
 template <class Z>
@@ -115,8 +114,8 @@ bool FesteDatumsformLesen(const Z* datum, std::int32_t& tag, std::int32_t& monat
         const char32_t t0 = ziffer(0), t1 = ziffer(1), m0 = ziffer(3), m1 = ziffer(4);
         const char32_t j0 = ziffer(6), j1 = ziffer(7), j2 = ziffer(8), j3 = ziffer(9);
         // One test for the eight digits and the two points, without a jump for each.
-        if (((t0 > 9) | (t1 > 9) | (m0 > 9) | (m1 > 9) | (j0 > 9) | (j1 > 9) | (j2 > 9) |
-             (j3 > 9) | (datum[2] != Z('.')) | (datum[5] != Z('.'))) != 0) {
+        if (((t0 > 9) | (t1 > 9) | (m0 > 9) | (m1 > 9) | (j0 > 9) | (j1 > 9) | (j2 > 9) | (j3 > 9) |
+             (datum[2] != Z('.')) | (datum[5] != Z('.'))) != 0) {
             return false;
         }
         tag = static_cast<std::int32_t>(t0 * 10 + t1);

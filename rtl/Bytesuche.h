@@ -53,7 +53,8 @@ inline std::size_t Utf8ZweibyteLauf(const char* p, std::size_t i, std::size_t n)
                                                  _mm_cmplt_epi8(block, _mm_set1_epi8(-32)));
             // Every continuation byte must follow a first byte and every first byte be
             // followed by one; no other byte above 0x7F may occur.
-            const __m128i davor = _mm_or_si128(_mm_slli_si128(erstes, 1), _mm_srli_si128(zuletzt, 15));
+            const __m128i davor =
+                _mm_or_si128(_mm_slli_si128(erstes, 1), _mm_srli_si128(zuletzt, 15));
             const __m128i andere =
                 _mm_andnot_si128(_mm_or_si128(erstes, folge), _mm_cmplt_epi8(block, null));
             fehler = _mm_or_si128(fehler, _mm_or_si128(_mm_xor_si128(folge, davor), andere));
@@ -107,8 +108,7 @@ inline std::uint64_t ZeilenendeMarken64(const char* p) {
     std::uint64_t marken = 0;
     for (std::size_t k = 0; k < 4; ++k) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-        const __m128i treffer =
-            _mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr));
+        const __m128i treffer = _mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr));
         marken |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(treffer)))
                   << (16 * k);
     }
@@ -127,8 +127,7 @@ inline std::uint64_t ZeilenendeMarken64(const char* p) {
 // taking 0xFF away with saturation, else 0xFF.
 inline __m128i HoechstensFF(__m128i einheiten) {
     const __m128i grenze = _mm_set1_epi16(0xFF);
-    const __m128i klein =
-        _mm_cmpeq_epi16(_mm_subs_epu16(einheiten, grenze), _mm_setzero_si128());
+    const __m128i klein = _mm_cmpeq_epi16(_mm_subs_epu16(einheiten, grenze), _mm_setzero_si128());
     return _mm_or_si128(_mm_and_si128(klein, einheiten), _mm_andnot_si128(klein, grenze));
 }
 #endif

@@ -113,21 +113,18 @@ TEST_P(Zeilenenden, FindetJedesEndeDerReiheNach) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Zeilenenden,
-    testing::Values(TEndenFall{"", {0}}, TEndenFall{"ohne Ende", {9}},
-                    TEndenFall{"\r\n\n\r", {0, 1, 2, 3, 4}},
-                    // An end as the last byte of a block, as the first of the next, in the
-                    // short last block, and blocks with none at all between.
-                    TEndenFall{std::string(63, 'a') + "\n" + std::string(70, 'b') + "\r",
-                               {63, 134, 135}},
-                    TEndenFall{std::string(64, 'a') + "\r\n" + std::string(200, 'b'),
-                               {64, 65, 266}},
-                    TEndenFall{std::string(300, 'x') + "\n", {300, 301}}));
+    testing::Values(
+        TEndenFall{"", {0}}, TEndenFall{"ohne Ende", {9}}, TEndenFall{"\r\n\n\r", {0, 1, 2, 3, 4}},
+        // An end as the last byte of a block, as the first of the next, in the
+        // short last block, and blocks with none at all between.
+        TEndenFall{std::string(63, 'a') + "\n" + std::string(70, 'b') + "\r", {63, 134, 135}},
+        TEndenFall{std::string(64, 'a') + "\r\n" + std::string(200, 'b'), {64, 65, 266}},
+        TEndenFall{std::string(300, 'x') + "\n", {300, 301}}));
 
 TEST(Zeilenenden, GleichtDerEinfachenSucheAuchBeiSpruengen) {
     std::mt19937 zufall(11);
     for (int runde = 0; runde < 3000; ++runde) {
-        const std::string text =
-            Zufallsbytes(zufall, zufall() % 300, runde % 3 == 0 ? 2 : 24);
+        const std::string text = Zufallsbytes(zufall, zufall() % 300, runde % 3 == 0 ? 2 : 24);
         rtl::TZeilenenden enden(text);
         std::size_t ab = 0;
         while (true) {

@@ -61,13 +61,12 @@ TEST(Utf8, JedeStelleImBlock) {
         std::string_view Einsatz;
         bool Gueltig;
     } faelle[] = {
-        {"\xFF", false},
-        {"\xBC", false},          // a continuation byte without a first byte
-        {"\xC3\xC3", false},      // a first byte without a continuation byte
-        {"\xC3", false},          // cut off where the text ends
-        {"\xC3\xBC", true},       // ü
-        {"\xE2\x82\xAC", true},   // €, three bytes
-        {"\xED\xA0\x80", false},  // a surrogate, three bytes
+        {"\xFF", false},         {"\xBC", false},  // a continuation byte without a first byte
+        {"\xC3\xC3", false},                       // a first byte without a continuation byte
+        {"\xC3", false},                           // cut off where the text ends
+        {"\xC3\xBC", true},                        // ü
+        {"\xE2\x82\xAC", true},                    // €, three bytes
+        {"\xED\xA0\x80", false},                   // a surrogate, three bytes
     };
     for (std::size_t stelle = 0; stelle < 140; ++stelle) {
         for (const std::size_t danach : {0, 1, 2, 60, 64, 130}) {

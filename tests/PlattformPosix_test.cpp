@@ -177,8 +177,8 @@ TEST_F(PlattformPosix, ArgumenteGetrimmt) {
     const std::string vorn = std::string(" ").append(datei);
     const std::string fehlt = std::string(" ").append((ordner / "fehlt.txt").string());
     const std::string altesNamen = (ordner / "M\xFCller.txt").string();
-    const auto plattform = Erzeugen({" --help", "-h\t", vorn, datei + "\r\n", fehlt,
-                                     altesNamen + " ", " /x"});
+    const auto plattform =
+        Erzeugen({" --help", "-h\t", vorn, datei + "\r\n", fehlt, altesNamen + " ", " /x"});
     const std::vector<plattform::TArgument> argumente = plattform->Argumente();
     ASSERT_EQ(argumente.size(), 7u);
     EXPECT_EQ(argumente[0].Text, u"/?");

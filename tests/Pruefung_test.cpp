@@ -107,7 +107,6 @@ TEST(Heute, NaechsterGeburtstagNachDenDatumsregeln) {
     }
 }
 
-
 // The shortcut against the full check: a line it decides gets the same day as EintragPruefen,
 // in bytes and in UTF-16 alike.
 void WieDieVollePruefung(const std::string& zeile, const app::THeute& heute) {
@@ -128,7 +127,8 @@ void WieDieVollePruefung(const std::string& zeile, const app::THeute& heute) {
     if (eintrag) {
         ASSERT_EQ(eintrag->Name, teile->Name) << zeile;
         ASSERT_EQ(eintrag->Geburtsjahr, teile->Jahr) << zeile;
-        ASSERT_EQ(eintrag->Geburtsdatum, *rtl::TagesnummerAus(teile->Jahr, teile->Monat, teile->Tag));
+        ASSERT_EQ(eintrag->Geburtsdatum,
+                  *rtl::TagesnummerAus(teile->Jahr, teile->Monat, teile->Tag));
         ASSERT_EQ(eintrag->Tag, app::EintragPruefen(TextView(text), heute)) << zeile;
     }
 }
@@ -139,10 +139,10 @@ void WieDieVollePruefung(const std::string& zeile, const app::THeute& heute) {
 TEST(EintragSchnellPruefen, FesteFormVonHinten) {
     const app::THeute heute(Mittwoch, 6);
     const std::string einsaetze = "|. 09\tx/:\xC3\xFF";
-    for (const std::string& name : {std::string("A"), std::string("M\xC3\xBCller-Schmidt, Anna"),
-                                    std::string(15, 'n'), std::string(16, 'n'),
-                                    std::string(17, 'n'), std::string(31, 'n'),
-                                    std::string(33, 'n'), std::string(40, 'n')}) {
+    for (const std::string& name :
+         {std::string("A"), std::string("M\xC3\xBCller-Schmidt, Anna"), std::string(15, 'n'),
+          std::string(16, 'n'), std::string(17, 'n'), std::string(31, 'n'), std::string(33, 'n'),
+          std::string(40, 'n')}) {
         for (const char* datum : {"02.04.1980", "29.02.2000", "29.02.1900", "31.04.1980",
                                   "00.04.1980", "02.13.1980", "02.04.0000", "31.12.9999"}) {
             for (const char* trenner : {" | ", "|", " \t|  "}) {
