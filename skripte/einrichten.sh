@@ -28,6 +28,8 @@ elif [ "$was" = test ]; then
   pakete+=(dbus python3-dbus python3-gi)
   # Checks the autostart entry that the package ships.
   pakete+=(desktop-file-utils)
+  # strace stops the importer at each system call of a replace, for the kill cases.
+  pakete+=(strace)
 fi
 
 fehlend=()
