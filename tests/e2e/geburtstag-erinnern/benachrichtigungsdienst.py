@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """A notification service for the tests of geburtstag-erinnern, on the session bus.
 
-It takes the name org.freedesktop.Notifications and implements what the freedesktop
-notification specification asks of a server (Notify, GetCapabilities, GetServerInformation,
+It takes the name org.freedesktop.Notifications and answers the calls a desktop's
+notification server answers (Notify, GetCapabilities, GetServerInformation,
 CloseNotification), shows nothing and writes every call as one JSON line into the file
 PROTOKOLL. Once it owns the name it creates the file BEREIT. With --markup it announces the
 capability "body-markup", as GNOME Shell and KDE Plasma do.

@@ -47,8 +47,8 @@ dienst=$!
 trap 'kill $dienst; rm -rf "$E2E_ORDNER"' EXIT
 for i in $(seq 200); do [ -e "$E2E_ORDNER/.bereit" ] && break; sleep 0.05; done
 
-# The Exec line of the autostart entry as the desktop session splits it (Desktop Entry
-# Specification: the value's escapes, then words, "…" with \" \` \$ \\ inside); and the
+# The Exec line of the autostart entry as the desktop session splits it (first the value's
+# escapes, then words, "…" with \" \` \$ \\ inside); and the
 # service's ExecStart as systemd does, with %h the home folder.
 autostart=$(/usr/bin/python3 - "$beispiele/geburtstag-erinnern.desktop" <<'PY'
 import shlex, sys
