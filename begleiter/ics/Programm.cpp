@@ -65,18 +65,6 @@ constexpr rtl::TextView Hilfe =
     u"\n"
     u"Beispiel: geburtstag-ics -e 7 -e 0 --um 09:00 -o geburtstage.ics liste.txt\n";
 
-// The days of --erinnerung: decimal digits only, 0 to LaengsteErinnerung.
-std::optional<int> TageLesen(rtl::TextView text) {
-    if (text.empty() || text.size() > 3) return std::nullopt;
-    int tage = 0;
-    for (const char16_t z : text) {
-        if (z < u'0' || z > u'9') return std::nullopt;
-        tage = tage * 10 + (z - u'0');
-    }
-    if (tage > LaengsteErinnerung) return std::nullopt;
-    return tage;
-}
-
 // The time of --um: HH:MM, 00:00 to 23:59, two digits each.
 std::optional<std::chrono::minutes> UhrzeitLesen(rtl::TextView text) {
     if (text.size() != 5 || text[2] != u':') return std::nullopt;
@@ -105,7 +93,7 @@ std::optional<int> ErinnerungUndAlterLesen(gemeinsam::TBegleiter& begleiter,
                                            TKalenderangaben& angaben) {
     for (const gemeinsam::TBefehlszeile::TGesetzt& gesetzt : befehlszeile.GetOptionen()) {
         if (gesetzt.Option->Lang != Erinnerung.Lang) continue;
-        const std::optional<int> tage = TageLesen(gesetzt.Wert);
+        const std::optional<int> tage = gemeinsam::AnzahlLesen(gesetzt.Wert, 0, LaengsteErinnerung);
         if (!tage) {
             return begleiter.Aufruffehler(
                 rtl::Formatieren(u"ungültige Anzahl Tage für --erinnerung: \"%s\" (0 bis %d)",
@@ -128,8 +116,8 @@ std::optional<int> ErinnerungUndAlterLesen(gemeinsam::TBegleiter& begleiter,
         angaben.Heute = begleiter.GetPlattform().Heute();
     }
     if (const std::optional<rtl::Text> jahre = befehlszeile.Wert(Jahre.Lang)) {
-        const std::optional<int> anzahl = TageLesen(*jahre);
-        if (!anzahl || *anzahl < 1 || *anzahl > MeisteJahre) {
+        const std::optional<int> anzahl = gemeinsam::AnzahlLesen(*jahre, 1, MeisteJahre);
+        if (!anzahl) {
             return begleiter.Aufruffehler(rtl::Formatieren(
                 u"ungültige Anzahl Jahre für --jahre: \"%s\" (1 bis %d)", {*jahre, MeisteJahre}));
         }
