@@ -8,16 +8,7 @@ kurz=0
 [ "${1:-}" = --kurz ] && kurz=1
 
 bash skripte/einrichten.sh bauen
-fehlend=()
-for p in hyperfine time; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")
-done
-if [ ${#fehlend[@]} -gt 0 ]; then
-  root=(); [ "$(id -u)" = 0 ] || root=(sudo)
-  "${root[@]}" apt-get update -qq
-  "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-    "${fehlend[@]}" </dev/null
-fi
+bash skripte/einrichten.sh pakete hyperfine time
 cmake --preset release >/dev/null
 
 if [ $kurz = 1 ]; then

@@ -13,18 +13,8 @@ cd "$(dirname "$0")/.."
 kurz=0
 [ "${1:-}" = --kurz ] && kurz=1
 
-als_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
-
 bash skripte/einrichten.sh bauen
-fehlend=()
-for p in hyperfine faketime libfaketime time mawk libbenchmark-dev; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")
-done
-if [ ${#fehlend[@]} -gt 0 ]; then
-  als_root apt-get update -qq
-  als_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-    "${fehlend[@]}"
-fi
+bash skripte/einrichten.sh pakete hyperfine faketime libfaketime time mawk libbenchmark-dev
 
 cmake --preset release >/dev/null
 cmake --build --preset release -j2 --target geburtstag geburtstag_listen geburtstag_mikro

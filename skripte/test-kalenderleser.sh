@@ -15,19 +15,11 @@ bash skripte/einrichten.sh bauen
 
 # Debian's packages of the readers, where one is missing; node and npm may come from
 # elsewhere already.
-fehlend=()
-for paket in python3 python3-icalendar python3-dateutil python3-vobject python3-gi gir1.2-ical-3.0 calcurse khal \
-    php-cli php-sabre-vobject; do
-  dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$paket")
-done
-command -v node >/dev/null || fehlend+=(nodejs)
-command -v npm >/dev/null || fehlend+=(npm)
-if [ ${#fehlend[@]} -gt 0 ]; then
-  root=(); [ "$(id -u)" = 0 ] || root=(sudo)
-  "${root[@]}" apt-get update -qq
-  "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-    "${fehlend[@]}" </dev/null
-fi
+pakete=(python3 python3-icalendar python3-dateutil python3-vobject python3-gi gir1.2-ical-3.0
+  calcurse khal php-cli php-sabre-vobject)
+command -v node >/dev/null || pakete+=(nodejs)
+command -v npm >/dev/null || pakete+=(npm)
+bash skripte/einrichten.sh pakete "${pakete[@]}"
 
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j2 --target geburtstag-ics

@@ -2,19 +2,11 @@
 # mingw-w64 and Wine, and wine_starten sets up a throwaway Wine prefix with one server for the
 # whole run, stopped again on every way out. Needs no display and no input.
 
-als_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
-
 # CMake, Ninja, faketime and the locale de_DE.UTF-8 come with the Linux test set-up.
 bash skripte/einrichten.sh test
 # xvfb: a display for the test of the reminder's balloon in Wine's notification area.
 wine_pakete=(g++-mingw-w64-x86-64-posix wine wine64 googletest xvfb)
-installiert=$(dpkg-query -W -f='${Status}\n' "${wine_pakete[@]}" 2>/dev/null |
-    grep -c 'install ok installed' || true)
-if [ "$installiert" != "${#wine_pakete[@]}" ]; then
-    als_root apt-get update -qq
-    als_root env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${wine_pakete[@]}"
-fi
+bash skripte/einrichten.sh pakete "${wine_pakete[@]}"
 
 # A throwaway Wine prefix below $1, without desktop, browser or .NET; $1 is removed at the end.
 wine_starten() {
