@@ -6,10 +6,9 @@
 # without the program's own AttachConsole; what is checked is that it arrives.)
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/../begleiter_lib.sh"
-: "${GEBURTSTAG_BILDSCHIRM:?GEBURTSTAG_BILDSCHIRM must name the helper bildschirm.exe}"
+source "$(dirname "$0")/../konsole_lib.sh"
 
 erinnern=$(begleiter_pfad geburtstag-erinnern)
-windows_pfad() { local pfad=$1; printf 'Z:%s' "${pfad//\//\\}"; }
 
 # konsole NAME DATUM ARGUMENTE...: the program on a console of code page 65001 on DATUM; the
 # screen's lines, without the helper's own lines, are compared with standard input.
@@ -17,20 +16,7 @@ konsole() {
     local name=$1 datum=$2
     shift 2
     cat >"$E2E_ORDNER/.erwartet"
-    local lauf=$E2E_ORDNER/.lauf
-    rm -f "$E2E_ORDNER/.bildschirm"
-    cat >"$lauf" <<'LAUF'
-cd "$1" || exit 1
-uhr=("LD_PRELOAD=$2" "FAKETIME=@$3")
-shift 3
-exec env -u LC_ALL -u LC_TIME -u LC_CTYPE LANG=de_DE.UTF-8 WINEDEBUG=-all "${uhr[@]}" "$@"
-LAUF
-    local befehl
-    # shellcheck disable=SC2086
-    befehl=$(printf '%q ' bash "$lauf" "$E2E_ORDNER" "$E2E_LIBFAKETIME" "$datum 08:00:00" \
-        $E2E_STARTER "$GEBURTSTAG_BILDSCHIRM" 65001 "$(windows_pfad "$E2E_ORDNER/.bildschirm")" \
-        "$(windows_pfad "$erinnern")" "$@")
-    SHELL=/bin/bash timeout 60 script -qfec "$befehl" /dev/null </dev/null >/dev/null 2>&1
+    konsole_starten 65001 "$datum 08:00:00" "$(windows_pfad "$erinnern")" "$@"
     # The helper's record: the status, the code page and the modes, then the screen.
     sed -e '/^Codepage: /d' -e '/^Ausgabemodus: /d' -e '/^Eingabemodus: /d' \
         "$E2E_ORDNER/.bildschirm" 2>/dev/null | tr -d '\r' | sed '/^$/d' >"$E2E_ORDNER/.ist"

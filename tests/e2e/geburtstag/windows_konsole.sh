@@ -11,37 +11,15 @@
 # Needs GEBURTSTAG_BILDSCHIRM: the helper, started with E2E_STARTER like the program, and
 # GEBURTSTAG_STARTDATEI: the starter "Geburtstage anzeigen.cmd" as the build makes it.
 source "$(dirname "$0")/../lib.sh"
-: "${GEBURTSTAG_BILDSCHIRM:?GEBURTSTAG_BILDSCHIRM must name the helper bildschirm.exe}"
 : "${GEBURTSTAG_STARTDATEI:?GEBURTSTAG_STARTDATEI must name the starter Geburtstage anzeigen.cmd}"
 
-windows_pfad() { local pfad=$1; printf 'Z:%s' "${pfad//\//\\}"; }
+source "$(dirname "$0")/../konsole_lib.sh"
 
-# Runs the Windows program $3 (the program itself where empty) through the helper on a
-# console with code page $1, date $2 and the further arguments; the helper's record goes to
-# .bildschirm, what Wine writes to the terminal to .terminal. Extra environment for the run
-# comes from $E2E_KONSOLE_UMGEBUNG.
-konsole_starten() {
-    local codepage=$1 datum=$2 programm=${3:-$(windows_pfad "$GEBURTSTAG")}
-    shift 3
-    local lauf=$E2E_ORDNER/.lauf
-    rm -f "$E2E_ORDNER/.bildschirm"
-    cat >"$lauf" <<'LAUF'
-cd "$1" || exit 1
-uhr=("LD_PRELOAD=$2" "FAKETIME=@$3")
-shift 3
-# shellcheck disable=SC2086
-exec env -u LC_ALL -u LC_TIME -u LC_CTYPE LANG=de_DE.UTF-8 WINEDEBUG=-all,err+all \
-    ${E2E_KONSOLE_UMGEBUNG:-} "${uhr[@]}" "$@"
-LAUF
-    local befehl
-    # shellcheck disable=SC2086
-    befehl=$(printf '%q ' bash "$lauf" "$E2E_ORDNER" "$E2E_LIBFAKETIME" "$datum 12:00:00" $E2E_STARTER \
-        "$GEBURTSTAG_BILDSCHIRM" "$codepage" "$(windows_pfad "$E2E_ORDNER/.bildschirm")" \
-        "$programm" "$@")
-    local status=0
-    SHELL=/bin/bash timeout 60 script -qfec "$befehl" /dev/null </dev/null \
-        >"$E2E_ORDNER/.terminal" 2>&1 || status=$?
-    echo "exit status $status" >>"$E2E_ORDNER/.terminal"
+# konsole_starten with a date for the clock, at noon.
+konsole_starten_am() {
+    local codepage=$1 datum=$2
+    shift 2
+    konsole_starten "$codepage" "$datum 12:00:00" "$@"
 }
 
 # The end of what Wine wrote to the terminal, without its escape sequences.
@@ -55,17 +33,17 @@ terminal_text() {
 konsole_laufen() {
     local name=$1
     shift
-    konsole_starten "$@"
+    konsole_starten_am "$@"
     if [ ! -f "$E2E_ORDNER/.bildschirm" ]; then
         echo "$name: no record from the helper, once more; the terminal showed:"
         terminal_text
-        konsole_starten "$@"
+        konsole_starten_am "$@"
     elif grep -q '^Fehler: CreateProcessW (Fehlercode 1359)' "$E2E_ORDNER/.bildschirm"; then
         # Wine now and then fails to start the starter from a folder made a moment before
         # (ERROR_INTERNAL_ERROR, about once in 40 runs): that start is tried once more. Any
         # other failure of the helper counts at once.
         echo "$name: Wine could not start the program (1359), once more"
-        konsole_starten "$@"
+        konsole_starten_am "$@"
     fi
 }
 
