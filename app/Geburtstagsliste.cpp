@@ -15,12 +15,9 @@ class TPruefung {
     explicit TPruefung(const THeute& heute) : FHeute(heute) {}
 
     // False at the first faulty line, which is kept. The usual line, sound and not printed,
-    // is decided here, in the loop over the lines; every other one out of line. (A sound
-    // line's next birthday is today or later, a day number far above 0.)
+    // is decided here, in the loop over the lines; every other one out of line.
     [[gnu::always_inline]] bool Zeile(const liste::TAusschnitt& zeile) {
-        const rtl::Tagesnummer tag = EintragVonHintenPruefen(zeile.Bytes, FHeute);
-        if (tag > 0 && !FHeute.ImFenster(tag)) return true;
-        return Abwaegen(zeile, tag);
+        return UeblicheZeileAusserhalb(zeile.Bytes, FHeute) || Abwaegen(zeile);
     }
 
     bool Fehlerhaft() const { return FFehlerzeile.Count() > 0; }
@@ -28,10 +25,10 @@ class TPruefung {
     const liste::TListe& GetTreffer() const { return FTreffer; }
 
   private:
-    // A line in the window, a faulty one, or one of another form: `tag` is what the test
-    // from the line's end gave.
-    [[gnu::noinline]] bool Abwaegen(const liste::TAusschnitt& zeile, rtl::Tagesnummer tag) {
-        if (tag == Unentschieden) tag = EintragVorwaertsPruefen(zeile.Bytes, FHeute);
+    // A line in the window, a faulty one, or one of another form. (A sound line's next
+    // birthday is today or later, a day number far above 0.)
+    [[gnu::noinline]] bool Abwaegen(const liste::TAusschnitt& zeile) {
+        rtl::Tagesnummer tag = EintragSchnellPruefen(zeile.Bytes, FHeute);
         if (tag == Unentschieden) {
             if (rtl::IstLeer(zeile.Bytes)) return true;
             tag = EintragPruefen(zeile.Bytes, FHeute);

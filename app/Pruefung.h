@@ -14,6 +14,7 @@
 #include <optional>
 #include <string_view>
 
+#include "liste/Ausschnitt.h"
 #include "liste/Datumsregeln.h"
 #include "liste/Eintrag.h"
 #include "rtl/Bytesuche.h"
@@ -22,8 +23,14 @@
 
 namespace app {
 
+// What a day and month of birth are today, for a year of birth that is not 0: not a date of
+// any year, a birthday outside or inside the preview window, or 29 February, which is a date
+// only in leap years.
+enum class TEinordnung : std::uint8_t { Ungueltig, Ausserhalb, ImFenster, Schalttag };
+
 // Today, as every evaluation needs it: where each month begins in this year and the next;
-// and the preview window, which begins today and lasts `vorschautage` days.
+// the preview window, which begins today and lasts `vorschautage` days; and for every day
+// and month of birth, where its birthday falls.
 class THeute {
   public:
     THeute(rtl::Tagesnummer tag, std::int32_t vorschautage)
@@ -36,6 +43,14 @@ class THeute {
         }
         FSchaltjahr[0] = jahr.is_leap();
         FSchaltjahr[1] = (jahr + std::chrono::years{1}).is_leap();
+        for (unsigned m = 1; m <= 12; ++m) {
+            for (unsigned t = 1; t <= 29 || t <= rtl::Monatslaengen[m]; ++t) {
+                FEinordnung[m][t] = m == 2 && t == 29 ? TEinordnung::Schalttag
+                                    : ImFenster(NaechsterGeburtstag(m, t))
+                                        ? TEinordnung::ImFenster
+                                        : TEinordnung::Ausserhalb;
+            }
+        }
     }
 
     rtl::Tagesnummer GetTag() const { return FTag; }
@@ -48,6 +63,11 @@ class THeute {
         return liste::NaechsterAus(FTag, GeburtstagIm(0, monat, tag), GeburtstagIm(1, monat, tag));
     }
 
+    // Where the birthday of a day and month of birth from 0 to 99 falls.
+    TEinordnung Einordnen(std::int32_t monat, std::int32_t tag) const {
+        return FEinordnung[monat < 13 ? monat : 0][tag];
+    }
+
   private:
     rtl::Tagesnummer GeburtstagIm(int jahr, unsigned monat, unsigned tag) const {
         return liste::GeburtstagImMonat(FAnfang[jahr][monat - 1], FSchaltjahr[jahr], monat, tag);
@@ -57,6 +77,7 @@ class THeute {
     rtl::Tagesnummer FEnde;
     rtl::Tagesnummer FAnfang[2][12]{};
     bool FSchaltjahr[2]{};
+    TEinordnung FEinordnung[13][100]{};  // by month and day; Ungueltig where no date is
 };
 
 // What the report shows of a sound entry.
@@ -160,6 +181,25 @@ template <class Z>
     if (!FesteFormZerlegen(zeile, strich, tag, monat, jahr)) return Unentschieden;
     if (!rtl::IstGueltigesDatum(jahr, monat, tag)) return 0;
     return heute.NaechsterGeburtstag(static_cast<unsigned>(monat), static_cast<unsigned>(tag));
+}
+
+// The usual line, "Name | TT.MM.JJJJ" with nothing after the date: true when it is a sound
+// entry whose birthday lies outside the preview window. Decided from the twelve bytes at the
+// line's end, the name's first byte and a search for a second '|' in the name many bytes at
+// a time, without a jump where the data decide. False for every other line, which
+// EintragSchnellPruefen and EintragPruefen then decide.
+[[gnu::always_inline]] inline bool UeblicheZeileAusserhalb(std::string_view zeile,
+                                                           const THeute& heute) {
+    const std::size_t n = zeile.size();
+    if (n < 13) return false;
+    std::int32_t tag;
+    std::int32_t monat;
+    std::int32_t jahr;
+    const bool form = (zeile[n - 12] == '|') & (zeile[n - 11] == ' ') &
+                      !rtl::IstLeerzeichen(zeile[0]) &
+                      FesteDatumsformLesen(zeile.data() + n - 10, tag, monat, jahr);
+    return form && jahr != 0 && heute.Einordnen(monat, tag) == TEinordnung::Ausserhalb &&
+           !rtl::KommtVor('|', zeile, n - 12);
 }
 
 // A shortcut for the usual shape of an entry: a name, one '|', and a date of the form

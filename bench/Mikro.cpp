@@ -90,8 +90,8 @@ void BM_ZeilenendenSuchen(benchmark::State& state) {
     const std::string_view text(Utf8());
     for (auto _ : state) {
         std::size_t zeilen = 0;
-        rtl::TZeilenenden enden(text);
-        for (std::size_t i = 0; (i = enden.Ab(i)) < text.size(); ++i) ++zeilen;
+        rtl::TZeilenbrueche brueche(text, 0);
+        while (brueche.Naechster() < text.size()) ++zeilen;
         benchmark::DoNotOptimize(zeilen);
     }
     Durchsatz(state, text.size());

@@ -17,8 +17,10 @@ struct TAusschnitt {
     // UTF-16: the unit behind every byte of Bytes; nullptr for text that is its own bytes.
     const char16_t* Einheiten = nullptr;
 
+    // The `laenge` units from `anfang` on, which lie within the stretch.
     TAusschnitt Teil(std::size_t anfang, std::size_t laenge) const {
-        return {Bytes.substr(anfang, laenge), Einheiten ? Einheiten + anfang : nullptr};
+        return {std::string_view(Bytes.data() + anfang, laenge),
+                Einheiten ? Einheiten + anfang : nullptr};
     }
 };
 

@@ -25,53 +25,38 @@ class TZeilenleser {
         if (FAngehalten) return false;
         const std::string_view bytes = text.Bytes;
         const std::size_t n = bytes.size();
-        rtl::TZeilenenden enden(bytes);
         std::size_t i = 0;
         if (FCrOffen && n > 0) {
             FCrOffen = false;
             if (bytes[0] == '\n') i = 1;
         }
+        rtl::TZeilenbrueche brueche(bytes, i);
+        if (!FRest.Leer()) {
+            // The line the last piece cut off.
+            const std::size_t ende = brueche.Naechster();
+            FRest.Anhaengen(text.Teil(i, ende - i));
+            if (ende == n) return true;
+            const bool weiter = zeile(FRest.Alles());
+            FRest.Leeren();
+            if (!weiter) return Anhalten();
+            if (!NachDemBruch(bytes, ende, i)) return true;
+        }
         while (i < n) {
-            if (FRest.Leer() && rtl::IstLeerzeichen(bytes[i])) {
-                // A run of blanks and breaks holds nothing but blank lines, up to the last
-                // break in it, where the next line begins.
-                std::size_t anfang = rtl::LeerzeichenUeberspringen(bytes, i);
-                while (anfang > i && bytes[anfang - 1] != '\n' && bytes[anfang - 1] != '\r') {
-                    --anfang;
+            if (rtl::IstLeerzeichen(bytes[i])) {
+                const std::size_t anfang = LeereZeilenUeberspringen(bytes, i);
+                if (anfang == n) return true;
+                if (anfang != i) {
+                    i = anfang;
+                    brueche.Ab(i);
                 }
-                if (anfang == n) {
-                    FCrOffen = bytes[n - 1] == '\r';
-                    return true;
-                }
-                i = anfang;
             }
-            const std::size_t ende = enden.Ab(i);
+            const std::size_t ende = brueche.Naechster();
             if (ende == n) {
                 FRest.Anhaengen(text.Teil(i, n - i));
                 return true;
             }
-            bool weiter;
-            if (FRest.Leer()) {
-                weiter = zeile(text.Teil(i, ende - i));
-            } else {
-                FRest.Anhaengen(text.Teil(i, ende - i));
-                weiter = zeile(FRest.Alles());
-                FRest.Leeren();
-            }
-            if (!weiter) {
-                FAngehalten = true;
-                return false;
-            }
-            if (bytes[ende] == '\r') {
-                // CR LF is one break, even when the piece ends between the two.
-                if (ende + 1 == n) {
-                    FCrOffen = true;
-                    return true;
-                }
-                i = ende + (bytes[ende + 1] == '\n' ? 2 : 1);
-            } else {
-                i = ende + 1;
-            }
+            if (!zeile(text.Teil(i, ende - i))) return Anhalten();
+            if (!NachDemBruch(bytes, ende, i)) return true;
         }
         return true;
     }
@@ -84,6 +69,34 @@ class TZeilenleser {
     }
 
   private:
+    // A run of blanks and breaks from i on holds nothing but blank lines, up to the last
+    // break in it, where the next line begins: where that is, or the piece's length when the
+    // run reaches its end. Out of line, as most lines begin with their name.
+    [[gnu::noinline]] std::size_t LeereZeilenUeberspringen(std::string_view bytes, std::size_t i) {
+        const std::size_t n = bytes.size();
+        std::size_t anfang = rtl::LeerzeichenUeberspringen(bytes, i);
+        while (anfang > i && bytes[anfang - 1] != '\n' && bytes[anfang - 1] != '\r') --anfang;
+        if (anfang == n) FCrOffen = bytes[n - 1] == '\r';
+        return anfang;
+    }
+
+    // Moves i past the break at `ende`; false when the piece ends with it. CR LF is one
+    // break, even when the piece ends between the two.
+    [[gnu::always_inline]] bool NachDemBruch(std::string_view bytes, std::size_t ende,
+                                             std::size_t& i) {
+        if (ende + 1 == bytes.size()) {
+            FCrOffen = bytes[ende] == '\r';
+            return false;
+        }
+        i = ende + 1 + (bytes[ende] == '\r' && bytes[ende + 1] == '\n');
+        return true;
+    }
+
+    bool Anhalten() {
+        FAngehalten = true;
+        return false;
+    }
+
     TTextpuffer FRest;      // the start of a line that the last piece cut off
     bool FCrOffen = false;  // the last piece ended in CR, whose LF may open the next
     bool FAngehalten = false;

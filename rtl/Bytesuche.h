@@ -100,25 +100,28 @@ inline bool KommtVor(char c, std::string_view text, std::size_t laenge) {
     return k < laenge && text.substr(k, laenge - k).find(c) != std::string_view::npos;
 }
 
-// A bit for each of the 64 bytes at p (bit k for p[k]) that is a CR or an LF.
-inline std::uint64_t ZeilenendeMarken64(const char* p) {
+// A bit for each of the 64 bytes at p (bit k for p[k]) that is an LF, in `lf`, and that is
+// a CR, in `cr`.
+inline void Zeilenendemarken64(const char* p, std::uint64_t& lf, std::uint64_t& cr) {
+    lf = 0;
+    cr = 0;
 #ifdef GEBURTSTAG_SSE2
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
-    std::uint64_t marken = 0;
     for (std::size_t k = 0; k < 4; ++k) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-        const __m128i treffer = _mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr));
-        marken |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(treffer)))
-                  << (16 * k);
+        auto marken = [&](char c) {
+            const __m128i treffer = _mm_cmpeq_epi8(block, _mm_set1_epi8(c));
+            return static_cast<std::uint64_t>(
+                       static_cast<std::uint32_t>(_mm_movemask_epi8(treffer)))
+                   << (16 * k);
+        };
+        lf |= marken('\n');
+        cr |= marken('\r');
     }
-    return marken;
 #else
-    std::uint64_t marken = 0;
     for (int k = 0; k < 64; ++k) {
-        marken |= std::uint64_t{p[k] == '\n' || p[k] == '\r'} << k;
+        lf |= std::uint64_t{p[k] == '\n'} << k;
+        cr |= std::uint64_t{p[k] == '\r'} << k;
     }
-    return marken;
 #endif
 }
 
@@ -177,46 +180,64 @@ inline void Utf16Lesen(const char* bytes, std::size_t anzahl, bool gross, char16
     }
 }
 
-// The line ends (CR and LF) of a stretch of bytes, found in the order of the stretch: each
-// block of 64 bytes is searched once, in whole, and each end is then taken from its marks.
-// Lines of a list are short, so this costs far less than a search that starts anew at
-// every line.
-class TZeilenenden {
+// The line breaks of a stretch of bytes in their order, each once: a CR, an LF, or CR LF,
+// which counts as one break at its CR. Each block of 64 bytes is searched once, in whole,
+// and each break is then taken from its word of marks; lines of a list are short, so this
+// costs far less than a search that starts anew at every line.
+class TZeilenbrueche {
   public:
-    explicit TZeilenenden(std::string_view text) : FText(text.data()), FLaenge(text.size()) {}
+    // The breaks from `ab` on. An LF right after a CR belongs to the CR's break, also where
+    // the CR lies before `ab`.
+    TZeilenbrueche(std::string_view text, std::size_t ab)
+        : FText(text.data()), FLaenge(text.size()) {
+        Ab(ab);
+    }
 
-    // The position of the first CR or LF at or after `ab`, or the length of the stretch when
-    // there is none. `ab` may jump ahead from one call to the next, but not go back.
-    std::size_t Ab(std::size_t ab) {
-        if (ab >= FLaenge) return FLaenge;
-        const std::size_t block = ab & ~std::size_t{63};
-        if (block != FBlock) Laden(block);
-        std::uint64_t marken = FMarken & (~std::uint64_t{0} << (ab - block));
-        while (marken == 0) {
+    // The position of the next break, or the length of the stretch when none is left.
+    std::size_t Naechster() {
+        while (FMarken == 0) {
             if (FBlock + 64 >= FLaenge) return FLaenge;
             Laden(FBlock + 64);
-            marken = FMarken;
         }
-        return FBlock + static_cast<std::size_t>(std::countr_zero(marken));
+        const std::size_t bruch = FBlock + static_cast<std::size_t>(std::countr_zero(FMarken));
+        FMarken &= FMarken - 1;
+        return bruch;
+    }
+
+    // Goes on with the breaks from `ab` on, which lies ahead of the last break taken.
+    void Ab(std::size_t ab) {
+        const std::size_t block = ab & ~std::size_t{63};
+        if (block != FBlock) Laden(block);
+        FMarken = ab < FLaenge ? FMarken & (~std::uint64_t{0} << (ab - block)) : 0;
     }
 
   private:
     void Laden(std::size_t block) {
         FBlock = block;
-        if (block + 64 <= FLaenge) {
-            FMarken = ZeilenendeMarken64(FText + block);
+        if (block >= FLaenge) {
+            FMarken = 0;
             return;
         }
-        // The last, short block: searched in a copy, so that nothing beyond the end is read.
-        char rest[64] = {};
-        std::memcpy(rest, FText + block, FLaenge - block);
-        FMarken = ZeilenendeMarken64(rest);
+        std::uint64_t lf;
+        std::uint64_t cr;
+        if (block + 64 <= FLaenge) {
+            Zeilenendemarken64(FText + block, lf, cr);
+        } else {
+            // The last, short block: searched in a copy, so that nothing beyond the end is
+            // read.
+            char rest[64] = {};
+            std::memcpy(rest, FText + block, FLaenge - block);
+            Zeilenendemarken64(rest, lf, cr);
+        }
+        // An LF right after a CR, also one at the block's start, belongs to the CR's break.
+        const std::uint64_t crDavor = block > 0 && FText[block - 1] == '\r';
+        FMarken = cr | (lf & ~((cr << 1) | crDavor));
     }
 
     const char* FText;
     std::size_t FLaenge;
     std::size_t FBlock = SIZE_MAX;  // the block whose marks FMarken holds
-    std::uint64_t FMarken = 0;
+    std::uint64_t FMarken = 0;      // the breaks of that block not yet taken
 };
 
 }  // namespace rtl

@@ -92,7 +92,7 @@ std::size_t ZeilenendeSuchen(std::basic_string_view<Z> text, std::size_t i) {
     while (i < text.size() && text[i] != Z('\n') && text[i] != Z('\r')) ++i;
     return i;
 }
-// For the line ends of a whole stretch of bytes, see TZeilenenden in Bytesuche.h.
+// For the line ends of a whole stretch of bytes, see TZeilenbrueche in Bytesuche.h.
 
 // The position of the first byte at or after i that is no blank (see IstLeerzeichen), or the
 // text's length, testing eight bytes at a time.

@@ -9,9 +9,13 @@
 
 namespace {
 
-// The plain search that the marks and TZeilenenden must agree with.
-std::size_t ZeilenendeEinfach(std::string_view text, std::size_t ab) {
-    while (ab < text.size() && text[ab] != '\n' && text[ab] != '\r') ++ab;
+// The plain search that TZeilenbrueche must agree with: the next CR or LF from `ab` on,
+// where an LF right after a CR (before `ab` too) belongs to the CR's break.
+std::size_t BruchEinfach(std::string_view text, std::size_t ab) {
+    for (; ab < text.size(); ++ab) {
+        if (text[ab] == '\r') return ab;
+        if (text[ab] == '\n' && (ab == 0 || text[ab - 1] != '\r')) return ab;
+    }
     return ab;
 }
 
@@ -29,10 +33,13 @@ TEST(Bytesuche, MarkenStimmenMitJedemByteUeberein) {
     std::mt19937 zufall(7);
     for (int runde = 0; runde < 2000; ++runde) {
         const std::string block = Zufallsbytes(zufall, 64, 40);
-        const std::uint64_t enden = rtl::ZeilenendeMarken64(block.data());
+        std::uint64_t lf;
+        std::uint64_t cr;
+        rtl::Zeilenendemarken64(block.data(), lf, cr);
         const std::uint32_t hoch = rtl::NichtAsciiMarken16(block.data() + runde % 48);
         for (std::size_t k = 0; k < 64; ++k) {
-            ASSERT_EQ((enden >> k) & 1, block[k] == '\n' || block[k] == '\r') << k;
+            ASSERT_EQ((lf >> k) & 1, block[k] == '\n') << k;
+            ASSERT_EQ((cr >> k) & 1, block[k] == '\r') << k;
         }
         for (std::size_t k = 0; k < 16; ++k) {
             ASSERT_EQ((hoch >> k) & 1, static_cast<unsigned char>(block[runde % 48 + k]) >= 0x80)
@@ -91,49 +98,55 @@ TEST(Bytesuche, KommtVorNurInDenErstenBytes) {
     }
 }
 
-struct TEndenFall {
+struct TBruchFall {
     std::string Text;
-    std::vector<std::size_t> Enden;  // each found from just behind the one before
+    std::size_t Ab;
+    std::vector<std::size_t> Brueche;  // then the text's length
 };
 
-class Zeilenenden : public testing::TestWithParam<TEndenFall> {};
+class Zeilenbrueche : public testing::TestWithParam<TBruchFall> {};
 
-TEST_P(Zeilenenden, FindetJedesEndeDerReiheNach) {
-    const TEndenFall& fall = GetParam();
-    rtl::TZeilenenden enden(fall.Text);
+TEST_P(Zeilenbrueche, FindetJedenBruchEinmalDerReiheNach) {
+    const TBruchFall& fall = GetParam();
+    rtl::TZeilenbrueche brueche(fall.Text, fall.Ab);
     std::vector<std::size_t> gefunden;
-    for (std::size_t ab = 0;;) {
-        const std::size_t ende = enden.Ab(ab);
-        gefunden.push_back(ende);
-        if (ende == fall.Text.size()) break;
-        ab = ende + 1;
-    }
-    EXPECT_EQ(gefunden, fall.Enden);
+    do {
+        gefunden.push_back(brueche.Naechster());
+    } while (gefunden.back() < fall.Text.size());
+    EXPECT_EQ(gefunden, fall.Brueche);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faelle, Zeilenenden,
+    Faelle, Zeilenbrueche,
     testing::Values(
-        TEndenFall{"", {0}}, TEndenFall{"ohne Ende", {9}}, TEndenFall{"\r\n\n\r", {0, 1, 2, 3, 4}},
-        // An end as the last byte of a block, as the first of the next, in the
-        // short last block, and blocks with none at all between.
-        TEndenFall{std::string(63, 'a') + "\n" + std::string(70, 'b') + "\r", {63, 134, 135}},
-        TEndenFall{std::string(64, 'a') + "\r\n" + std::string(200, 'b'), {64, 65, 266}},
-        TEndenFall{std::string(300, 'x') + "\n", {300, 301}}));
+        TBruchFall{"", 0, {0}}, TBruchFall{"ohne Ende", 0, {9}},
+        TBruchFall{"\r\n\n\r", 0, {0, 2, 3, 4}},
+        // An LF at the start is a break; one after a CR is not, even where the search
+        // begins between the two.
+        TBruchFall{"\nx\n", 0, {0, 2, 3}}, TBruchFall{"\r\nx\n", 1, {3, 4}},
+        // A break as the last byte of a block, as the first of the next, CR LF across the
+        // border, in the short last block, and blocks with none at all between.
+        TBruchFall{std::string(63, 'a') + "\n" + std::string(70, 'b') + "\r", 0, {63, 134, 135}},
+        TBruchFall{std::string(63, 'a') + "\r\n" + std::string(200, 'b'), 0, {63, 265}},
+        TBruchFall{std::string(64, 'a') + "\r\n" + std::string(200, 'b'), 0, {64, 266}},
+        TBruchFall{std::string(300, 'x') + "\n", 0, {300, 301}}));
 
-TEST(Zeilenenden, GleichtDerEinfachenSucheAuchBeiSpruengen) {
+TEST(Zeilenbrueche, GleichenDerEinfachenSucheAuchBeiSpruengen) {
     std::mt19937 zufall(11);
     for (int runde = 0; runde < 3000; ++runde) {
         const std::string text = Zufallsbytes(zufall, zufall() % 300, runde % 3 == 0 ? 2 : 24);
-        rtl::TZeilenenden enden(text);
+        rtl::TZeilenbrueche brueche(text, 0);
         std::size_t ab = 0;
         while (true) {
-            const std::size_t ende = enden.Ab(ab);
-            ASSERT_EQ(ende, ZeilenendeEinfach(text, ab)) << "Runde " << runde << ", ab " << ab;
-            if (ende == text.size()) break;
-            // Mostly just behind the end, sometimes far ahead, past blocks, as a caller
-            // that skips blank lines does.
-            ab = std::min(text.size(), ende + 1 + (zufall() % 5 == 0 ? zufall() % 150 : 0));
+            const std::size_t bruch = brueche.Naechster();
+            ASSERT_EQ(bruch, BruchEinfach(text, ab)) << "Runde " << runde << ", ab " << ab;
+            if (bruch == text.size()) break;
+            ab = bruch + 1;
+            // Sometimes far ahead, past blocks, as a caller that skips blank lines does.
+            if (zufall() % 5 == 0) {
+                ab = std::min(text.size(), ab + zufall() % 150);
+                brueche.Ab(ab);
+            }
         }
     }
 }

@@ -353,6 +353,10 @@ TEST(Geburtstagsliste, AbkuerzungGleichtDerVollenPruefung) {
         if (schnell != app::Unentschieden) {
             EXPECT_EQ(schnell, app::EintragPruefen(bytes, heute)) << zeile;
         }
+        if (app::UeblicheZeileAusserhalb(bytes, heute)) {
+            const rtl::Tagesnummer tag = app::EintragPruefen(bytes, heute);
+            EXPECT_TRUE(tag > 0 && !heute.ImFenster(tag)) << zeile;
+        }
         rtl::Text text;
         rtl::Utf8Dekodieren(zeile, text);
         const rtl::Tagesnummer voll = app::EintragPruefen(rtl::TextView(text), heute);

@@ -95,11 +95,29 @@ TEST(Heute, NaechsterGeburtstagNachDenDatumsregeln) {
           std::pair{Tag(9998, 12, 20), Tag(9999, 12, 31)}}) {
         for (rtl::Tagesnummer heute = von; heute <= bis; ++heute) {
             const app::THeute h(heute, 6);
+            // Numbers that are no day or month at all, as two digits may give.
+            for (const std::int32_t keiner : {0, 32, 99}) {
+                ASSERT_EQ(h.Einordnen(1, keiner), app::TEinordnung::Ungueltig);
+                ASSERT_EQ(h.Einordnen(keiner % 32 == 0 ? keiner : 13, 1),
+                          app::TEinordnung::Ungueltig);
+            }
+            ASSERT_EQ(h.Einordnen(4, 31), app::TEinordnung::Ungueltig);
+            ASSERT_EQ(h.Einordnen(2, 30), app::TEinordnung::Ungueltig);
             for (unsigned monat = 1; monat <= 12; ++monat) {
                 for (unsigned tag = 1; tag <= 31; ++tag) {
                     if (!rtl::IstGueltigesDatum(2000, monat, tag)) continue;
                     ASSERT_EQ(h.NaechsterGeburtstag(monat, tag),
                               liste::NaechsterGeburtstag(heute, monat, tag))
+                        << heute << " " << tag << "." << monat;
+                    // The run's table, for the shortcut: the same window, 29 February left
+                    // to the leap rule.
+                    const bool imFenster =
+                        h.ImFenster(liste::NaechsterGeburtstag(heute, monat, tag));
+                    ASSERT_EQ(h.Einordnen(static_cast<std::int32_t>(monat),
+                                          static_cast<std::int32_t>(tag)),
+                              monat == 2 && tag == 29 ? app::TEinordnung::Schalttag
+                              : imFenster             ? app::TEinordnung::ImFenster
+                                                      : app::TEinordnung::Ausserhalb)
                         << heute << " " << tag << "." << monat;
                 }
             }
@@ -107,10 +125,15 @@ TEST(Heute, NaechsterGeburtstagNachDenDatumsregeln) {
     }
 }
 
-// The shortcut against the full check: a line it decides gets the same day as EintragPruefen,
-// in bytes and in UTF-16 alike.
+// The shortcuts against the full check: a line they decide gets the same day as
+// EintragPruefen, in bytes and in UTF-16 alike; a usual line taken as sound and outside the
+// window is one.
 void WieDieVollePruefung(const std::string& zeile, const app::THeute& heute) {
     const std::string_view bytes(zeile);
+    if (app::UeblicheZeileAusserhalb(bytes, heute)) {
+        const rtl::Tagesnummer tag = app::EintragPruefen(bytes, heute);
+        ASSERT_TRUE(tag > 0 && !heute.ImFenster(tag)) << zeile;
+    }
     const rtl::Tagesnummer schnell = app::EintragSchnellPruefen(bytes, heute);
     if (schnell != app::Unentschieden) {
         ASSERT_EQ(schnell, app::EintragPruefen(bytes, heute)) << zeile;
@@ -151,6 +174,12 @@ TEST(EintragSchnellPruefen, FesteFormVonHinten) {
                     EXPECT_NE(app::EintragSchnellPruefen(std::string_view(zeile), heute),
                               app::Unentschieden)
                         << zeile;
+                    // The usual line, sound and outside the window, is decided in its loop.
+                    const bool ueblich = std::string_view(trenner) == " | " && *schluss == 0 &&
+                                         std::string_view(datum) == "31.12.9999";
+                    if (ueblich) {
+                        EXPECT_TRUE(app::UeblicheZeileAusserhalb(zeile, heute)) << zeile;
+                    }
                     WieDieVollePruefung(zeile, heute);
                     for (std::size_t k = 0; k <= zeile.size(); ++k) {
                         if (k < zeile.size()) {
