@@ -17,7 +17,8 @@ class TPruefung {
     // False at the first faulty line, which is kept. The usual line, sound and not printed,
     // is decided here, in the loop over the lines; every other one out of line.
     [[gnu::always_inline]] bool Zeile(const liste::TAusschnitt& zeile) {
-        return UeblicheZeileAusserhalb(zeile.Bytes, FHeute) || Abwaegen(zeile);
+        return UeblicheZeileAusserhalb(zeile.Bytes, FHeute) ||
+               Abwaegen(zeile.Bytes, zeile.Einheiten);
     }
 
     bool Fehlerhaft() const { return FFehlerzeile.Count() > 0; }
@@ -27,7 +28,8 @@ class TPruefung {
   private:
     // A line in the window, a faulty one, or one of another form. (A sound line's next
     // birthday is today or later, a day number far above 0.)
-    [[gnu::noinline]] bool Abwaegen(const liste::TAusschnitt& zeile) {
+    [[gnu::noinline]] bool Abwaegen(std::string_view bytes, const char16_t* einheiten) {
+        const liste::TAusschnitt zeile{bytes, einheiten};
         rtl::Tagesnummer tag = EintragSchnellPruefen(zeile.Bytes, FHeute);
         if (tag == Unentschieden) {
             if (rtl::IstLeer(zeile.Bytes)) return true;

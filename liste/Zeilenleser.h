@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <type_traits>
 
 #include "Ausschnitt.h"
 #include "rtl/Bytesuche.h"
@@ -41,6 +42,32 @@ class TZeilenleser {
             if (!weiter) return Anhalten();
             if (!NachDemBruch(bytes, ende, i)) return true;
         }
+        // The lines within the piece, in a function of their own, where what they need stays
+        // at hand; UTF-8 and the code pages have no units behind their bytes.
+        return text.Einheiten == nullptr ? Zeilen(bytes, nullptr, i, brueche, zeile)
+                                         : Zeilen(bytes, text.Einheiten, i, brueche, zeile);
+    }
+
+    // The text has ended; a last line without a break counts as well.
+    template <class F>
+    void Ende(F&& zeile) {
+        if (!FRest.Leer() && !FAngehalten) zeile(FRest.Alles());
+        FRest.Leeren();
+    }
+
+  private:
+    template <class E, class F>
+    [[gnu::noinline]] bool Zeilen(std::string_view bytes, E einheiten, std::size_t i,
+                                  rtl::TZeilenbrueche brueche, F& zeile) {
+        const std::size_t n = bytes.size();
+        auto teil = [&](std::size_t anfang, std::size_t laenge) {
+            if constexpr (std::is_null_pointer_v<E>) {
+                return TAusschnitt{std::string_view(bytes.data() + anfang, laenge), nullptr};
+            } else {
+                return TAusschnitt{std::string_view(bytes.data() + anfang, laenge),
+                                   einheiten + anfang};
+            }
+        };
         while (i < n) {
             if (rtl::IstLeerzeichen(bytes[i])) {
                 const std::size_t anfang = LeereZeilenUeberspringen(bytes, i);
@@ -52,23 +79,15 @@ class TZeilenleser {
             }
             const std::size_t ende = brueche.Naechster();
             if (ende == n) {
-                FRest.Anhaengen(text.Teil(i, n - i));
+                FRest.Anhaengen(teil(i, n - i));
                 return true;
             }
-            if (!zeile(text.Teil(i, ende - i))) return Anhalten();
+            if (!zeile(teil(i, ende - i))) return Anhalten();
             if (!NachDemBruch(bytes, ende, i)) return true;
         }
         return true;
     }
 
-    // The text has ended; a last line without a break counts as well.
-    template <class F>
-    void Ende(F&& zeile) {
-        if (!FRest.Leer() && !FAngehalten) zeile(FRest.Alles());
-        FRest.Leeren();
-    }
-
-  private:
     // A run of blanks and breaks from i on holds nothing but blank lines, up to the last
     // break in it, where the next line begins: where that is, or the piece's length when the
     // run reaches its end. Out of line, as most lines begin with their name.

@@ -34,6 +34,23 @@ inline std::uint32_t NichtAsciiMarken16(const char* p) {
 #endif
 }
 
+// A bit for each of the 16 bytes at p (bit k for p[k]) that is above 0x20: no blank.
+inline std::uint32_t NichtLeerMarken16(const char* p) {
+#ifdef GEBURTSTAG_SSE2
+    // Compared as signed bytes after flipping the top bit, which orders them as unsigned.
+    const __m128i oben = _mm_set1_epi8(static_cast<char>(0x80));
+    const __m128i block = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), oben);
+    const __m128i grenze = _mm_set1_epi8(static_cast<char>(0x20 ^ 0x80));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(block, grenze)));
+#else
+    std::uint32_t marken = 0;
+    for (int k = 0; k < 16; ++k) {
+        marken |= std::uint32_t{static_cast<unsigned char>(p[k]) > 0x20} << k;
+    }
+    return marken;
+#endif
+}
+
 // The end of the run from i on of whole blocks of 64 bytes that hold nothing but ASCII and
 // well-formed two-byte sequences (first byte 0xC2 to 0xDF, then one of 0x80 to 0xBF): the
 // characters of most European names. i must be where a character begins, and so is the end
@@ -106,16 +123,17 @@ inline void Zeilenendemarken64(const char* p, std::uint64_t& lf, std::uint64_t& 
     lf = 0;
     cr = 0;
 #ifdef GEBURTSTAG_SSE2
+    const __m128i lfs = _mm_set1_epi8('\n');
+    const __m128i crs = _mm_set1_epi8('\r');
     for (std::size_t k = 0; k < 4; ++k) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-        auto marken = [&](char c) {
-            const __m128i treffer = _mm_cmpeq_epi8(block, _mm_set1_epi8(c));
+        const auto bits = [k](__m128i treffer) {
             return static_cast<std::uint64_t>(
                        static_cast<std::uint32_t>(_mm_movemask_epi8(treffer)))
                    << (16 * k);
         };
-        lf |= marken('\n');
-        cr |= marken('\r');
+        lf |= bits(_mm_cmpeq_epi8(block, lfs));
+        cr |= bits(_mm_cmpeq_epi8(block, crs));
     }
 #else
     for (int k = 0; k < 64; ++k) {
@@ -134,6 +152,43 @@ inline __m128i HoechstensFF(__m128i einheiten) {
     return _mm_or_si128(_mm_and_si128(klein, einheiten), _mm_andnot_si128(klein, grenze));
 }
 #endif
+
+// The 16 bytes at `ein` as 16 UTF-16 units at `aus` when they are all ASCII; false, and
+// nothing written, when one is not.
+inline bool AsciiWeiten16(const char* ein, char16_t* aus) {
+#ifdef GEBURTSTAG_SSE2
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ein));
+    if (_mm_movemask_epi8(block) != 0) return false;
+    const __m128i null = _mm_setzero_si128();
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(aus), _mm_unpacklo_epi8(block, null));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(aus + 8), _mm_unpackhi_epi8(block, null));
+    return true;
+#else
+    for (int k = 0; k < 16; ++k) {
+        if (static_cast<unsigned char>(ein[k]) >= 0x80) return false;
+    }
+    for (int k = 0; k < 16; ++k) aus[k] = static_cast<unsigned char>(ein[k]);
+    return true;
+#endif
+}
+
+// The 8 UTF-16 units at `ein` as 8 bytes at `aus` when they are all ASCII; false, and
+// nothing written, when one is not.
+inline bool AsciiSchmaelern8(const char16_t* ein, char* aus) {
+#ifdef GEBURTSTAG_SSE2
+    const __m128i einheiten = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ein));
+    const __m128i hoch = _mm_and_si128(einheiten, _mm_set1_epi16(static_cast<short>(0xFF80)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(hoch, _mm_setzero_si128())) != 0xFFFF) return false;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(aus), _mm_packus_epi16(einheiten, einheiten));
+    return true;
+#else
+    for (int k = 0; k < 8; ++k) {
+        if (ein[k] >= 0x80) return false;
+    }
+    for (int k = 0; k < 8; ++k) aus[k] = static_cast<char>(ein[k]);
+    return true;
+#endif
+}
 
 // Narrows UTF-16 units to bytes: a unit below 0x100 to the byte of the same value, every
 // other unit to 0xFF.

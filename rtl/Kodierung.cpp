@@ -144,6 +144,12 @@ void Utf8Dekodieren(std::string_view bytes, Text& ziel) {
     char16_t* aus = ziel.data() + alt;
     std::size_t i = 0;
     while (i < n) {
+        // ASCII sixteen bytes at a time where it comes in such runs, as most names do.
+        if (i + 16 <= n && AsciiWeiten16(bytes.data() + i, aus)) {
+            i += 16;
+            aus += 16;
+            continue;
+        }
         if (p[i] < 0x80) {
             *aus++ = p[i++];
             continue;
@@ -217,6 +223,12 @@ void Utf8Kodieren(TextView text, std::string& ziel, char ersatz) {
     char* aus = ziel.data() + alt;
     auto byte = [&aus](char32_t wert) { *aus++ = static_cast<char>(wert); };
     for (std::size_t i = 0; i < text.size();) {
+        // ASCII eight units at a time where it comes in such runs, as most lines do.
+        if (i + 8 <= text.size() && AsciiSchmaelern8(text.data() + i, aus)) {
+            i += 8;
+            aus += 8;
+            continue;
+        }
         if (text[i] < 0x80) {
             byte(text[i++]);
             continue;

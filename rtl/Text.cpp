@@ -1,11 +1,18 @@
 #include "Text.h"
 
+#include <bit>
 #include <cstring>
+
+#include "Bytesuche.h"
 
 namespace rtl {
 
 std::size_t LeerzeichenUeberspringen(std::string_view text, std::size_t i) {
     const std::size_t n = text.size();
+    for (; i + 16 <= n; i += 16) {
+        const std::uint32_t marken = NichtLeerMarken16(text.data() + i);
+        if (marken != 0) return i + static_cast<std::size_t>(std::countr_zero(marken));
+    }
     while (i + 8 <= n) {
         // Adding 0x5F sets the top bit of every byte above 0x20 that has not got it already.
         std::uint64_t block;

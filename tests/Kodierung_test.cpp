@@ -46,16 +46,17 @@ TEST(Utf8, GueltigkeitNachDenRegelnDesStandards) {
 }
 
 // Sound text of `laenge` bytes: ASCII with a two-byte letter now and then, as in names.
-std::string Fuellung(std::size_t laenge) {
+std::string Fuellung(std::size_t laenge, bool nurAscii = false) {
     std::string text;
-    while (text.size() < laenge) text += "abcdefg\xC3\x9F";
+    while (text.size() < laenge) text += nurAscii ? "abcdefghi" : "abcdefg\xC3\x9F";
     text.resize(laenge);
     if (laenge > 0 && text.back() == '\xC3') text.back() = 'x';
     return text;
 }
 
 // ASCII and two-byte letters are judged in blocks: a faulty or cut-off sequence is found
-// wherever it stands in, between or after blocks, and a sound one never stops the check.
+// wherever it stands in, between or after blocks, among two-byte letters or ASCII alone, and
+// a sound one never stops the check.
 TEST(Utf8, JedeStelleImBlock) {
     const struct {
         std::string_view Einsatz;
@@ -63,6 +64,7 @@ TEST(Utf8, JedeStelleImBlock) {
     } faelle[] = {
         {"\xFF", false},         {"\xBC", false},  // a continuation byte without a first byte
         {"\xC3\xC3", false},                       // a first byte without a continuation byte
+        {"\xC3!", false},                          // the same, before ASCII
         {"\xC3", false},                           // cut off where the text ends
         {"\xC3\xBC", true},                        // ü
         {"\xE2\x82\xAC", true},                    // €, three bytes
@@ -70,12 +72,15 @@ TEST(Utf8, JedeStelleImBlock) {
     };
     for (std::size_t stelle = 0; stelle < 140; ++stelle) {
         for (const std::size_t danach : {0, 1, 2, 60, 64, 130}) {
-            for (const auto& fall : faelle) {
-                if (fall.Einsatz == "\xC3" && danach > 0) continue;
-                const std::string probe =
-                    Fuellung(stelle) + std::string(fall.Einsatz) + Fuellung(danach);
-                EXPECT_EQ(rtl::IstGueltigesUtf8(probe), fall.Gueltig)
-                    << stelle << " " << danach << " " << fall.Einsatz;
+            for (const bool nurAscii : {false, true}) {
+                for (const auto& fall : faelle) {
+                    if (fall.Einsatz == "\xC3" && danach > 0) continue;
+                    const std::string probe = Fuellung(stelle, nurAscii) +
+                                              std::string(fall.Einsatz) +
+                                              Fuellung(danach, nurAscii);
+                    EXPECT_EQ(rtl::IstGueltigesUtf8(probe), fall.Gueltig)
+                        << stelle << " " << danach << " " << nurAscii << " " << fall.Einsatz;
+                }
             }
         }
     }
@@ -167,6 +172,34 @@ TEST(Kodieren, RaenderDerEbenen) {
         zurueck.clear();
         rtl::Utf16Dekodieren(be, true, zurueck);
         EXPECT_EQ(zurueck, fall.Zeichen);
+    }
+}
+
+// The coders take runs of ASCII many units at a time: a character beyond ASCII, or a faulty
+// byte, at every place in and around such runs is still coded one by one.
+TEST(Kodieren, AnJederStelleZwischenAscii) {
+    const struct {
+        Text Zeichen;
+        std::string_view Utf8;
+    } faelle[] = {{u"\u00FC", "\xC3\xBC"}, {u"\u20AC", "\xE2\x82\xAC"},
+                  {u"\U0001F382", "\xF0\x9F\x8E\x82"}, {u"\xD800", "?"}};
+    for (const auto& fall : faelle) {
+        for (std::size_t stelle = 0; stelle <= 40; ++stelle) {
+            const Text vorn = Text(stelle, u'a');
+            const Text hinten = Text(40 - stelle, u'z');
+            std::string utf8;
+            rtl::Utf8Kodieren(vorn + fall.Zeichen + hinten, utf8);
+            ASSERT_EQ(utf8, std::string(stelle, 'a') + std::string(fall.Utf8) +
+                                std::string(40 - stelle, 'z'))
+                << stelle;
+            const Text erwartet = fall.Utf8 == "?" ? vorn + u"?" + hinten
+                                                   : vorn + fall.Zeichen + hinten;
+            ASSERT_EQ(Utf8(utf8), erwartet) << stelle;
+            // A byte that begins no sequence decodes to U+FFFD, the ASCII around it as it is.
+            ASSERT_EQ(Utf8(std::string(stelle, 'a') + "\xFF" + std::string(40 - stelle, 'z')),
+                      vorn + u"\uFFFD" + hinten)
+                << stelle;
+        }
     }
 }
 

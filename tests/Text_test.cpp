@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 namespace {
 
 using rtl::Text;
@@ -72,6 +75,25 @@ TEST(ZahlAnhaengen, FuelltMitNullen) {
     text += u' ';
     rtl::ZahlAnhaengen(text, -3, 2);
     EXPECT_EQ(text, u"0536 07 12345 -03");
+}
+
+// Blanks are every byte up to 0x20, line breaks and NUL among them; bytes above 0x7F are
+// none. Runs of every length around the 16 and 8 bytes looked at a time, from every start.
+TEST(LeerzeichenUeberspringen, GleichtDemEinfachenWeg) {
+    std::mt19937 zufall(5);
+    const std::string zeichen = std::string("\0\t\n\r \x1F", 6) + "!a\x80\xFF";
+    for (int runde = 0; runde < 3000; ++runde) {
+        std::string text(zufall() % 70, ' ');
+        for (char& c : text) c = zeichen[zufall() % (runde % 2 ? 6 : zeichen.size())];
+        if (!text.empty() && zufall() % 2) text[zufall() % text.size()] = 'x';
+        for (std::size_t ab = 0; ab <= text.size(); ++ab) {
+            std::size_t einfach = ab;
+            while (einfach < text.size() && static_cast<unsigned char>(text[einfach]) <= 0x20) {
+                ++einfach;
+            }
+            ASSERT_EQ(rtl::LeerzeichenUeberspringen(text, ab), einfach) << runde << " " << ab;
+        }
+    }
 }
 
 }  // namespace
