@@ -181,8 +181,10 @@ TEST(Kodieren, AnJederStelleZwischenAscii) {
     const struct {
         Text Zeichen;
         std::string_view Utf8;
-    } faelle[] = {{u"\u00FC", "\xC3\xBC"}, {u"\u20AC", "\xE2\x82\xAC"},
-                  {u"\U0001F382", "\xF0\x9F\x8E\x82"}, {u"\xD800", "?"}};
+    } faelle[] = {{u"\u00FC", "\xC3\xBC"},
+                  {u"\u20AC", "\xE2\x82\xAC"},
+                  {u"\U0001F382", "\xF0\x9F\x8E\x82"},
+                  {u"\xD800", "?"}};
     for (const auto& fall : faelle) {
         for (std::size_t stelle = 0; stelle <= 40; ++stelle) {
             const Text vorn = Text(stelle, u'a');
@@ -192,8 +194,8 @@ TEST(Kodieren, AnJederStelleZwischenAscii) {
             ASSERT_EQ(utf8, std::string(stelle, 'a') + std::string(fall.Utf8) +
                                 std::string(40 - stelle, 'z'))
                 << stelle;
-            const Text erwartet = fall.Utf8 == "?" ? vorn + u"?" + hinten
-                                                   : vorn + fall.Zeichen + hinten;
+            const Text erwartet =
+                fall.Utf8 == "?" ? vorn + u"?" + hinten : vorn + fall.Zeichen + hinten;
             ASSERT_EQ(Utf8(utf8), erwartet) << stelle;
             // A byte that begins no sequence decodes to U+FFFD, the ASCII around it as it is.
             ASSERT_EQ(Utf8(std::string(stelle, 'a') + "\xFF" + std::string(40 - stelle, 'z')),
