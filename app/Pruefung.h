@@ -195,8 +195,8 @@ template <class Z>
     std::int32_t tag;
     std::int32_t monat;
     std::int32_t jahr;
-    const bool form = (zeile[n - 12] == '|') & (zeile[n - 11] == ' ') &
-                      !rtl::IstLeerzeichen(zeile[0]) &
+    const bool form = zeile[n - 12] == '|' && zeile[n - 11] == ' ' &&
+                      !rtl::IstLeerzeichen(zeile[0]) &&
                       FesteDatumsformLesen(zeile.data() + n - 10, tag, monat, jahr);
     return form && jahr != 0 && heute.Einordnen(monat, tag) == TEinordnung::Ausserhalb &&
            !rtl::KommtVor('|', zeile, n - 12);
