@@ -1,12 +1,16 @@
 #include "Bericht.h"
 
+#include <string_view>
+
 #include "lib/WkReplace.h"
 #include "liste/Datumsregeln.h"
 #include "liste/Meldung.h"
 
 namespace app {
 
-rtl::Text HeuteMarke(bool istHeute) {
+using namespace std::literals;
+
+rtl::TextView HeuteMarke(bool istHeute) {
     return istHeute ? u"*" : u"";
 }
 
@@ -14,17 +18,17 @@ namespace {
 
 void TageAnhaengen(rtl::Text& ziel, std::int64_t tage) {
     if (tage == 0) {
-        ziel += u"Heute";
+        ziel += u"Heute"sv;
         return;
     }
-    ziel += u"In ";
+    ziel += u"In "sv;
     rtl::ZahlAnhaengen(ziel, tage);
-    ziel += tage == 1 ? u" Tag" : u" Tagen";
+    ziel += tage == 1 ? u" Tag"sv : u" Tagen"sv;
 }
 
 void JahreAnhaengen(rtl::Text& ziel, std::int64_t jahre) {
     rtl::ZahlAnhaengen(ziel, jahre);
-    ziel += jahre == 1 ? u" Jahr" : u" Jahre";
+    ziel += jahre == 1 ? u" Jahr"sv : u" Jahre"sv;
 }
 
 }  // namespace
@@ -63,11 +67,11 @@ void BerichtszeileSchreiben(const TGeburtstag& eintrag, int laufnummer, const TH
     zeile.reserve(64 + eintrag.Name.size());
     zeile += HeuteMarke(eintrag.Tag == heute.GetTag());
     rtl::ZahlAnhaengen(zeile, laufnummer);
-    zeile += u". ";
+    zeile += u". "sv;
     zeile += eintrag.Name;
-    zeile += u": ";
+    zeile += u": "sv;
     wk::DatumAnhaengen(zeile, eintrag.Geburtsdatum, namen);
-    zeile += u" (";
+    zeile += u" ("sv;
     TageAnhaengen(zeile, liste::TageBis(heute.GetTag(), eintrag.Tag));
     zeile += u' ';
     JahreAnhaengen(zeile, liste::AlterAm(eintrag.Tag, eintrag.Geburtsjahr));

@@ -21,7 +21,7 @@ struct TBerichtsangaben {
 };
 
 // "*" for today's birthday, else nothing.
-rtl::Text HeuteMarke(bool istHeute);
+rtl::TextView HeuteMarke(bool istHeute);
 
 // "Heute", "In 1 Tag", "In %d Tagen".
 rtl::Text TageText(std::int64_t tage);

@@ -13,8 +13,9 @@ constexpr rtl::TextView Internet = u"https://example.org/geburtstag/";
 }  // namespace
 
 void TKonsole::SchreibeZeile(rtl::TextView text) {
+    constexpr rtl::TextView Zeilenende = u"\r\n";
     FZeile.assign(text);
-    FZeile += u"\r\n";
+    FZeile += Zeilenende;
     Schreibe(FZeile);
 }
 

@@ -1,6 +1,10 @@
 #include "WkReplace.h"
 
+#include <string_view>
+
 namespace wk {
+
+using namespace std::literals;
 
 void TagesnamenKuerzen(rtl::TDatumsnamen& namen) {
     for (rtl::Text& name : namen.KurzeTage) {
@@ -35,11 +39,11 @@ rtl::Text DatumText(rtl::Tagesnummer tag, const rtl::TDatumsnamen& namen) {
 void DatumAnhaengen(rtl::Text& ziel, rtl::Tagesnummer tag, const rtl::TDatumsnamen& namen) {
     const std::chrono::year_month_day datum = rtl::DatumAus(tag);
     ziel += namen.KurzeTage[rtl::Wochentag(tag)];
-    ziel += u", ";
+    ziel += u", "sv;
     rtl::ZahlAnhaengen(ziel, static_cast<unsigned>(datum.day()), 2);
-    ziel += u". ";
+    ziel += u". "sv;
     ziel += namen.KurzeMonate[static_cast<unsigned>(datum.month()) - 1];
-    ziel += u". ";
+    ziel += u". "sv;
     rtl::ZahlAnhaengen(ziel, static_cast<int>(datum.year()), 4);
 }
 
