@@ -6,6 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$SECONDS
+# Where a step fails, for a log that would otherwise end without a word.
+trap 'echo "test-windows.sh: Zeile $LINENO, Status $?" >&2' ERR
 
 source skripte/wine.sh
 wine_starten "$(mktemp -d)"

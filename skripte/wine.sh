@@ -26,7 +26,20 @@ wine_starten() {
     # Create the prefix and let that server end; then one server for the whole run, and Wine's
     # services started before any test, so that no test waits for them or inherits their pipes.
     # faketime must never be in force here: the tests only wrap single program runs in it.
-    timeout 300 wineboot -i </dev/null >/dev/null 2>&1
+    # A prefix that cannot be created (seen once, right after another run's server ended:
+    # status 53 within a second) is made anew once, with what Wine said in the log.
+    local versuch status
+    for versuch in 1 2; do
+        status=0
+        timeout 300 wineboot -i </dev/null >"$wine_ordner/wineboot.log" 2>&1 || status=$?
+        [ $status = 0 ] && break
+        echo "wineboot: Status $status (Versuch $versuch)" >&2
+        tail -n 5 "$wine_ordner/wineboot.log" >&2
+        wineserver -k </dev/null >/dev/null 2>&1 || true
+        timeout 60 wineserver -w </dev/null >/dev/null 2>&1 || true
+        rm -rf "$WINEPREFIX"
+        [ $versuch = 2 ] && return $status
+    done
     timeout 60 wineserver -w
     wineserver -p </dev/null >/dev/null 2>&1
     timeout 60 wine cmd /c exit </dev/null >/dev/null 2>&1
