@@ -6,6 +6,7 @@
 #include "Version.h"
 #include "lib/WkParameter.h"
 #include "lib/WkReplace.h"
+#include "liste/Datumsregeln.h"
 #include "liste/Exitstatus.h"
 #include "rtl/Fehler.h"
 #include "rtl/Tagesnummer.h"
@@ -15,7 +16,7 @@ namespace app {
 
 namespace {
 
-constexpr std::int32_t StandardVorschautage = 6;
+using liste::StandardVorschautage;
 constexpr char16_t Schalterzeichen = u'/';
 constexpr rtl::TextView HilfeFrage = u"/?";
 constexpr rtl::TextView HilfeH = u"/H";
@@ -69,7 +70,10 @@ TAuswertung TProgramm::ParameterPruefen() {
             return TAuswertung::IndateiFehlt;
         }
         FVorschautage = rtl::ZahlMitVorgabe(parameter.GetDateien(2), StandardVorschautage);
-        if (FVorschautage < 1 || FVorschautage > 99) FVorschautage = StandardVorschautage;
+        if (FVorschautage < liste::WenigsteVorschautage ||
+            FVorschautage > liste::MeisteVorschautage) {
+            FVorschautage = StandardVorschautage;
+        }
         return TAuswertung::Indatei;
     }
     HilfeAnzeigen(true);

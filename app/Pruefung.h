@@ -160,9 +160,16 @@ template <class Z>
     // At least a name of one character, the '|' and the ten characters of the date.
     if (n < 12 || !FesteDatumsformLesen(zeile.data() + n - 10, tag, monat, jahr)) return false;
     strich = n - 10;
-    while (strich > 0 && rtl::IstLeerzeichen(zeile[strich - 1])) --strich;
-    if (strich == 0 || zeile[--strich] != Z('|')) return false;
-    if (rtl::IstLeer(zeile.substr(0, strich))) return false;
+    if (rtl::IstLeerzeichen(zeile[strich - 1]) && zeile[strich - 2] == Z('|')) {
+        strich -= 2;  // one blank between '|' and date, as nearly always
+    } else {
+        while (strich > 0 && rtl::IstLeerzeichen(zeile[strich - 1])) --strich;
+        if (strich == 0 || zeile[--strich] != Z('|')) return false;
+    }
+    // A name mostly begins with what is not blank, which decides it without a loop.
+    if (strich == 0 || (rtl::IstLeerzeichen(zeile[0]) && rtl::IstLeer(zeile.substr(0, strich)))) {
+        return false;
+    }
     if constexpr (sizeof(Z) == 1) {
         return !rtl::KommtVor('|', zeile, strich);
     } else {
@@ -183,23 +190,18 @@ template <class Z>
     return heute.NaechsterGeburtstag(static_cast<unsigned>(monat), static_cast<unsigned>(tag));
 }
 
-// The usual line, "Name | TT.MM.JJJJ" with nothing after the date: true when it is a sound
-// entry whose birthday lies outside the preview window. Decided from the twelve bytes at the
-// line's end, the name's first byte and a search for a second '|' in the name many bytes at
-// a time, without a jump where the data decide. False for every other line, which
-// EintragSchnellPruefen and EintragPruefen then decide.
+// The usual line, "Name | TT.MM.JJJJ": true when it is a sound entry whose birthday lies
+// outside the preview window, decided by the test from the line's end and the run's table of
+// days and months. False for every other line, which EintragSchnellPruefen and EintragPruefen
+// then decide.
 [[gnu::always_inline]] inline bool UeblicheZeileAusserhalb(std::string_view zeile,
                                                            const THeute& heute) {
-    const std::size_t n = zeile.size();
-    if (n < 13) return false;
+    std::size_t strich;
     std::int32_t tag;
     std::int32_t monat;
     std::int32_t jahr;
-    const bool form = zeile[n - 12] == '|' && zeile[n - 11] == ' ' &&
-                      !rtl::IstLeerzeichen(zeile[0]) &&
-                      FesteDatumsformLesen(zeile.data() + n - 10, tag, monat, jahr);
-    return form && jahr != 0 && heute.Einordnen(monat, tag) == TEinordnung::Ausserhalb &&
-           !rtl::KommtVor('|', zeile, n - 12);
+    return FesteFormZerlegen(zeile, strich, tag, monat, jahr) && jahr != 0 &&
+           heute.Einordnen(monat, tag) == TEinordnung::Ausserhalb;
 }
 
 // A shortcut for the usual shape of an entry: a name, one '|', and a date of the form

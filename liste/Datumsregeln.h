@@ -47,6 +47,11 @@ std::int32_t AlterAm(rtl::Tagesnummer geburtstag, std::int32_t geburtsjahr);
 std::int32_t AlterAn(rtl::Tagesnummer tag, unsigned monat, unsigned geburtstag,
                      std::int32_t geburtsjahr);
 
+// The length of the preview window in days: 6 unless a length from 1 to 99 is asked for.
+constexpr std::int32_t StandardVorschautage = 6;
+constexpr std::int32_t WenigsteVorschautage = 1;
+constexpr std::int32_t MeisteVorschautage = 99;
+
 // The last day of the preview window that begins on `heute` and lasts `vorschautage` days.
 constexpr rtl::Tagesnummer FensterEnde(rtl::Tagesnummer heute, std::int32_t vorschautage) {
     return heute + vorschautage - 1;

@@ -1,7 +1,6 @@
 #include "Text.h"
 
 #include <bit>
-#include <cstring>
 
 #include "Bytesuche.h"
 
@@ -12,13 +11,6 @@ std::size_t LeerzeichenUeberspringen(std::string_view text, std::size_t i) {
     for (; i + 16 <= n; i += 16) {
         const std::uint32_t marken = NichtLeerMarken16(text.data() + i);
         if (marken != 0) return i + static_cast<std::size_t>(std::countr_zero(marken));
-    }
-    while (i + 8 <= n) {
-        // Adding 0x5F sets the top bit of every byte above 0x20 that has not got it already.
-        std::uint64_t block;
-        std::memcpy(&block, text.data() + i, sizeof block);
-        if (((block | (block + 0x5F5F5F5F5F5F5F5Full)) & 0x8080808080808080ull) != 0) break;
-        i += 8;
     }
     while (i < n && IstLeerzeichen(text[i])) ++i;
     return i;

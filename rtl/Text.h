@@ -95,7 +95,7 @@ std::size_t ZeilenendeSuchen(std::basic_string_view<Z> text, std::size_t i) {
 // For the line ends of a whole stretch of bytes, see TZeilenbrueche in Bytesuche.h.
 
 // The position of the first byte at or after i that is no blank (see IstLeerzeichen), or the
-// text's length, testing eight bytes at a time.
+// text's length, testing sixteen bytes at a time.
 std::size_t LeerzeichenUeberspringen(std::string_view text, std::size_t i);
 
 // The text with every control character (below U+0020, and U+007F to U+009F) a space, as

@@ -9,6 +9,7 @@
 #include "Zustand.h"
 #include "begleiter/gemeinsam/Begleiter.h"
 #include "begleiter/gemeinsam/Eingabe.h"
+#include "liste/Datumsregeln.h"
 #include "liste/Eintrag.h"
 #include "liste/Exitstatus.h"
 #include "liste/Meldung.h"
@@ -27,9 +28,9 @@ constexpr std::array<gemeinsam::TOption, 5> Optionen{Tage, Textausgabe, Jsonausg
                                                      OhneJahr};
 
 // The window of a list without -t, and its bounds: those of geburtstag.
-constexpr int Vorgabetage = 6;
-constexpr int WenigsteTage = 1;
-constexpr int MeisteTage = 99;
+constexpr int Vorgabetage = liste::StandardVorschautage;
+constexpr int WenigsteTage = liste::WenigsteVorschautage;
+constexpr int MeisteTage = liste::MeisteVorschautage;
 
 // --nachholen looks back at most this many days.
 constexpr int LaengsteNachholung = 30;
