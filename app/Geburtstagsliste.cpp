@@ -17,7 +17,7 @@ class TPruefung {
     // False at the first faulty line, which is kept. The usual line, sound and not printed,
     // is decided here, in the loop over the lines; every other one out of line.
     [[gnu::always_inline]] bool Zeile(const liste::TAusschnitt& zeile) {
-        return UeblicheZeileAusserhalb(zeile.Bytes, FHeute) ||
+        return UeblicheZeileAusserhalb(zeile.Bytes, zeile.Davor, FHeute) ||
                Abwaegen(zeile.Bytes, zeile.Einheiten);
     }
 

@@ -190,18 +190,46 @@ template <class Z>
     return heute.NaechsterGeburtstag(static_cast<unsigned>(monat), static_cast<unsigned>(tag));
 }
 
-// The usual line, "Name | TT.MM.JJJJ": true when it is a sound entry whose birthday lies
-// outside the preview window, decided by the test from the line's end and the run's table of
-// days and months. False for every other line, which EintragSchnellPruefen and EintragPruefen
+// The end of the usual line in the last 16 bytes of a line: four bytes of the name (or of
+// what stands before a shorter line), then "| TT.MM.JJJJ"; each byte as the lowest value it
+// may have and how far above it may lie.
+inline constexpr unsigned char UeblichesEndeVon[16] = {0,   0,   0,   0,   '|', ' ', '0', '0',
+                                                       '.', '0', '0', '.', '0', '0', '0', '0'};
+inline constexpr unsigned char UeblichesEndeSpanne[16] = {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 9, 9,
+                                                          0,    9,    9,    0,    9, 9, 9, 9};
+
+// The same for a line with less than 32 bytes of its buffer before its end: judged in a copy
+// with room in front (Pruefung.cpp).
+bool UeblicheZeileAusserhalbKopiert(std::string_view zeile, const THeute& heute);
+
+// The usual line, "Name | TT.MM.JJJJ" with nothing after the date: true when it is a sound
+// entry whose birthday lies outside the preview window. It is the fixed form of
+// FesteFormZerlegen with one blank before the date and none behind it, decided from the
+// line's last 32 bytes, compared 16 at a time, and the run's table of days and months; it
+// looks back before the line's start (over `davor` bytes of its buffer) rather than test its
+// length first. False for every other line, which EintragSchnellPruefen and EintragPruefen
 // then decide.
 [[gnu::always_inline]] inline bool UeblicheZeileAusserhalb(std::string_view zeile,
-                                                           const THeute& heute) {
-    std::size_t strich;
-    std::int32_t tag;
-    std::int32_t monat;
-    std::int32_t jahr;
-    return FesteFormZerlegen(zeile, strich, tag, monat, jahr) && jahr != 0 &&
-           heute.Einordnen(monat, tag) == TEinordnung::Ausserhalb;
+                                                           std::size_t davor, const THeute& heute) {
+    const std::size_t n = zeile.size();
+    if (davor + n < 32) return UeblicheZeileAusserhalbKopiert(zeile, heute);
+    const char* const ende = zeile.data() + n;
+    // The name: not empty, its first byte no blank, no '|' in it. Of the 32 bytes before the
+    // end, bit k for ende[k - 32], the name holds those from the line's start up to the '|'.
+    const std::uint32_t striche =
+        rtl::Marken16(ende - 32, '|') | (rtl::Marken16(ende - 16, '|') << 16);
+    const std::uint64_t name = 0xFFFFF & (~std::uint64_t{0} << (n < 32 ? 32 - n : 0));
+    if (n < 13 || rtl::IstLeerzeichen(zeile[0]) || (striche & name) != 0 ||
+        rtl::MusterMarken16(ende - 16, UeblichesEndeVon, UeblichesEndeSpanne) != 0xFFFF ||
+        std::memcmp(ende - 4, "0000", 4) == 0) {
+        return false;
+    }
+    if (n > 32 && rtl::KommtVor('|', zeile, n - 32)) return false;
+    // Day and month, two digits each, ten and seven bytes before the end.
+    auto zahl = [ende](std::ptrdiff_t ab) {
+        return static_cast<std::int32_t>((ende[-ab] - '0') * 10 + (ende[1 - ab] - '0'));
+    };
+    return heute.Einordnen(zahl(7), zahl(10)) == TEinordnung::Ausserhalb;
 }
 
 // A shortcut for the usual shape of an entry: a name, one '|', and a date of the form

@@ -16,11 +16,14 @@ struct TAusschnitt {
     std::string_view Bytes;
     // UTF-16: the unit behind every byte of Bytes; nullptr for text that is its own bytes.
     const char16_t* Einheiten = nullptr;
+    // How many bytes before Bytes belong to the same buffer, so that a search may look back
+    // into them (as the check of a line's end does, a block at a time).
+    std::size_t Davor = 0;
 
     // The `laenge` units from `anfang` on, which lie within the stretch.
     TAusschnitt Teil(std::size_t anfang, std::size_t laenge) const {
         return {std::string_view(Bytes.data() + anfang, laenge),
-                Einheiten ? Einheiten + anfang : nullptr};
+                Einheiten ? Einheiten + anfang : nullptr, Davor + anfang};
     }
 };
 

@@ -62,10 +62,11 @@ class TZeilenleser {
         const std::size_t n = bytes.size();
         auto teil = [&](std::size_t anfang, std::size_t laenge) {
             if constexpr (std::is_null_pointer_v<E>) {
-                return TAusschnitt{std::string_view(bytes.data() + anfang, laenge), nullptr};
+                return TAusschnitt{std::string_view(bytes.data() + anfang, laenge), nullptr,
+                                   anfang};
             } else {
                 return TAusschnitt{std::string_view(bytes.data() + anfang, laenge),
-                                   einheiten + anfang};
+                                   einheiten + anfang, anfang};
             }
         };
         while (i < n) {

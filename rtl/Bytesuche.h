@@ -90,30 +90,59 @@ inline std::size_t Utf8ZweibyteLauf(const char* p, std::size_t i, std::size_t n)
 #endif
 }
 
+// A bit for each of the 16 bytes at p (bit k for p[k]) that is c.
+inline std::uint32_t Marken16(const char* p, char c) {
+#ifdef GEBURTSTAG_SSE2
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(c))));
+#else
+    std::uint32_t marken = 0;
+    for (int k = 0; k < 16; ++k) marken |= std::uint32_t{p[k] == c} << k;
+    return marken;
+#endif
+}
+
+// A bit for each of the 16 bytes at p (bit k for p[k]) that lies in its range of a pattern:
+// from `von[k]` to `von[k] + spanne[k]`, as unsigned bytes (a range that does not pass 0xFF).
+// A byte whose range is all 256 values matches whatever stands there.
+inline std::uint32_t MusterMarken16(const char* p, const unsigned char (&von)[16],
+                                    const unsigned char (&spanne)[16]) {
+#ifdef GEBURTSTAG_SSE2
+    // p[k] - von[k] is at most spanne[k] just for the bytes of the range; what lies above
+    // remains after taking spanne[k] away with saturation.
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i ab = _mm_sub_epi8(block, _mm_loadu_si128(reinterpret_cast<const __m128i*>(von)));
+    const __m128i ueber =
+        _mm_subs_epu8(ab, _mm_loadu_si128(reinterpret_cast<const __m128i*>(spanne)));
+    return static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(ueber, _mm_setzero_si128())));
+#else
+    std::uint32_t marken = 0;
+    for (int k = 0; k < 16; ++k) {
+        const auto ab = static_cast<unsigned char>(static_cast<unsigned char>(p[k]) - von[k]);
+        marken |= std::uint32_t{ab <= spanne[k]} << k;
+    }
+    return marken;
+#endif
+}
+
 // Whether byte c occurs among the first `laenge` bytes of text; 16 bytes are compared at a
 // time where they lie within text.
 inline bool KommtVor(char c, std::string_view text, std::size_t laenge) {
     std::size_t k = 0;
-#ifdef GEBURTSTAG_SSE2
-    const __m128i zeichen = _mm_set1_epi8(c);
-    auto marken = [&](std::size_t ab) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + ab));
-        return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, zeichen)));
-    };
     if (laenge <= 32 && text.size() >= 16) {
         // The length of a name: the first 16 bytes and the last 16 before `laenge`, which
         // overlap, or the first 16 bytes twice. Chosen without a jump, as the length of one
         // name tells nothing about the next.
         const std::size_t hinten = laenge > 16 ? laenge - 16 : 0;
         const std::uint32_t gueltig = laenge < 16 ? (std::uint32_t{1} << laenge) - 1 : 0xFFFF;
-        return ((marken(0) | marken(hinten)) & gueltig) != 0;
+        return ((Marken16(text.data(), c) | Marken16(text.data() + hinten, c)) & gueltig) != 0;
     }
     for (; k < laenge && k + 16 <= text.size(); k += 16) {
-        std::uint32_t treffer = marken(k);
+        std::uint32_t treffer = Marken16(text.data() + k, c);
         if (laenge - k < 16) treffer &= (std::uint32_t{1} << (laenge - k)) - 1;
         if (treffer != 0) return true;
     }
-#endif
     return k < laenge && text.substr(k, laenge - k).find(c) != std::string_view::npos;
 }
 

@@ -15,6 +15,7 @@
 
 #include "FakePlattform.h"
 #include "Hilfen.h"
+#include "Ueblich.h"
 #include "app/Programm.h"
 #include "app/Pruefung.h"
 #include "lib/WkReplace.h"
@@ -353,7 +354,7 @@ TEST(Geburtstagsliste, AbkuerzungGleichtDerVollenPruefung) {
         if (schnell != app::Unentschieden) {
             EXPECT_EQ(schnell, app::EintragPruefen(bytes, heute)) << zeile;
         }
-        if (app::UeblicheZeileAusserhalb(bytes, heute)) {
+        if (test::UeblicheZeileAusserhalb(bytes, heute)) {
             const rtl::Tagesnummer tag = app::EintragPruefen(bytes, heute);
             EXPECT_TRUE(tag > 0 && !heute.ImFenster(tag)) << zeile;
         }

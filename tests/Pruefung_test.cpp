@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Ueblich.h"
 #include "liste/Datumsregeln.h"
 
 namespace {
@@ -130,7 +131,7 @@ TEST(Heute, NaechsterGeburtstagNachDenDatumsregeln) {
 // window is one.
 void WieDieVollePruefung(const std::string& zeile, const app::THeute& heute) {
     const std::string_view bytes(zeile);
-    if (app::UeblicheZeileAusserhalb(bytes, heute)) {
+    if (test::UeblicheZeileAusserhalb(bytes, heute)) {
         const rtl::Tagesnummer tag = app::EintragPruefen(bytes, heute);
         ASSERT_TRUE(tag > 0 && !heute.ImFenster(tag)) << zeile;
     }
@@ -178,7 +179,7 @@ TEST(EintragSchnellPruefen, FesteFormVonHinten) {
                     const bool ueblich = std::string_view(trenner) == " | " && *schluss == 0 &&
                                          std::string_view(datum) == "31.12.9999";
                     if (ueblich) {
-                        EXPECT_TRUE(app::UeblicheZeileAusserhalb(zeile, heute)) << zeile;
+                        EXPECT_TRUE(test::UeblicheZeileAusserhalb(zeile, heute)) << zeile;
                     }
                     WieDieVollePruefung(zeile, heute);
                     for (std::size_t k = 0; k <= zeile.size(); ++k) {
@@ -199,6 +200,20 @@ TEST(EintragSchnellPruefen, FesteFormVonHinten) {
                 }
             }
         }
+    }
+}
+
+// The usual-line test reads the bytes before a short line, where the end of another line
+// may stand: a line that is only the tail of a usual one is not taken for one, also where
+// the bytes before it complete it.
+TEST(UeblicheZeileAusserhalb, NurDieZeileSelbst) {
+    const app::THeute heute(Mittwoch, 6);
+    const std::string_view ganz = "Anna Maria Musterfrau-Schmidt | 31.12.9999";
+    for (std::size_t n = 0; n <= ganz.size(); ++n) {
+        const std::size_t davor = ganz.size() - n;
+        const bool ueblich = n >= 14 && ganz[davor] != ' ';
+        EXPECT_EQ(app::UeblicheZeileAusserhalb(ganz.substr(davor), davor, heute), ueblich) << n;
+        EXPECT_EQ(test::UeblicheZeileAusserhalb(ganz.substr(davor), heute), ueblich) << n;
     }
 }
 

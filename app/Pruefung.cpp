@@ -1,0 +1,14 @@
+#include "Pruefung.h"
+
+#include <cstring>
+
+namespace app {
+
+bool UeblicheZeileAusserhalbKopiert(std::string_view zeile, const THeute& heute) {
+    char kopie[32] = {};
+    const std::size_t n = zeile.size();
+    std::memcpy(kopie + 32 - n, zeile.data(), n);
+    return UeblicheZeileAusserhalb(std::string_view(kopie + 32 - n, n), 32 - n, heute);
+}
+
+}  // namespace app
