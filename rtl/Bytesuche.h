@@ -17,6 +17,12 @@
 #define GEBURTSTAG_SSE2 1
 #endif
 
+// GCC and Clang (also as MinGW) build functions for AVX2 beside the rest, which a run takes
+// where the processor has it (HatAvx2); every other build keeps to SSE2.
+#if defined(GEBURTSTAG_SSE2) && defined(__GNUC__) && defined(__x86_64__)
+#define GEBURTSTAG_AVX2 1
+#endif
+
 namespace rtl {
 
 // A bit for each of the 16 bytes at p (bit k for p[k]) whose top bit is set: the bytes
@@ -51,11 +57,20 @@ inline std::uint32_t NichtLeerMarken16(const char* p) {
 #endif
 }
 
+#ifdef GEBURTSTAG_AVX2
+// True when the processor and the system running the program have AVX2 (BytesucheAvx2.cpp).
+bool HatAvx2();
+
+// Utf8ZweibyteLauf for processors with AVX2, 32 bytes at a time.
+std::size_t Utf8ZweibyteLaufAvx2(const char* p, std::size_t i, std::size_t n);
+#endif
+
 // The end of the run from i on of whole blocks of 64 bytes that hold nothing but ASCII and
 // well-formed two-byte sequences (first byte 0xC2 to 0xDF, then one of 0x80 to 0xBF): the
 // characters of most European names. i must be where a character begins, and so is the end
-// of the run; a block with any other byte ends it, and is left to a closer look.
-inline std::size_t Utf8ZweibyteLauf(const char* p, std::size_t i, std::size_t n) {
+// of the run; a block with any other byte ends it, and is left to a closer look. In SSE2;
+// without it, no block is passed.
+inline std::size_t Utf8ZweibyteLaufSse2(const char* p, std::size_t i, std::size_t n) {
 #ifdef GEBURTSTAG_SSE2
     // Compared as signed bytes: 0x80 to 0xBF are -128 to -65, 0xC2 to 0xDF are -62 to -33.
     const __m128i null = _mm_setzero_si128();
@@ -88,6 +103,14 @@ inline std::size_t Utf8ZweibyteLauf(const char* p, std::size_t i, std::size_t n)
     (void)n;
     return i;
 #endif
+}
+
+// Utf8ZweibyteLaufSse2, with AVX2 where the processor has it.
+inline std::size_t Utf8ZweibyteLauf(const char* p, std::size_t i, std::size_t n) {
+#ifdef GEBURTSTAG_AVX2
+    if (HatAvx2()) return Utf8ZweibyteLaufAvx2(p, i, n);
+#endif
+    return Utf8ZweibyteLaufSse2(p, i, n);
 }
 
 // A bit for each of the 16 bytes at p (bit k for p[k]) that is c.

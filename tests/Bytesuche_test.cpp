@@ -151,4 +151,66 @@ TEST(Zeilenbrueche, GleichenDerEinfachenSucheAuchBeiSpruengen) {
     }
 }
 
+// The run of Utf8ZweibyteLauf as its rule says, byte by byte: whole blocks of 64 bytes of
+// ASCII and two-byte sequences, which may pass from one block into the next; a run that
+// ends inside a letter ends at its first byte.
+std::size_t ZweibyteLaufEinfach(std::string_view text, std::size_t i) {
+    bool offen = false;  // the last byte passed is a first byte
+    while (i + 64 <= text.size()) {
+        bool gut = true;
+        bool erstes = offen;
+        for (std::size_t k = i; k < i + 64; ++k) {
+            const auto c = static_cast<unsigned char>(text[k]);
+            const bool folge = c >= 0x80 && c <= 0xBF;
+            gut = gut && folge == erstes && (c < 0x80 || folge || (c >= 0xC2 && c <= 0xDF));
+            erstes = c >= 0xC2 && c <= 0xDF;
+        }
+        if (!gut) break;
+        offen = erstes;
+        i += 64;
+    }
+    return i - offen;
+}
+
+// Both builds of the block check, SSE2 and (where the processor has it) AVX2, against the
+// rule: texts of mostly ASCII and two-byte letters, now and then a longer or faulty
+// sequence, a lone first or continuation byte, at every place of the blocks.
+TEST(Bytesuche, Utf8ZweibyteLaufNachDerRegel) {
+    std::mt19937 zufall(13);
+    const std::string_view stuecke[] = {"a",
+                                        "Z",
+                                        " ",
+                                        "\xC3\xBC",
+                                        "\xC5\x81",
+                                        "\xDF\xBF",
+                                        "\xC2\x80",
+                                        "\xE2\x82\xAC",
+                                        "\xC3",
+                                        "\xBC",
+                                        "\xC0\x80",
+                                        "\xC1\xBF",
+                                        "\xF0\x9F\x8E\x82",
+                                        "\xFF"};
+    for (int runde = 0; runde < 4000; ++runde) {
+        std::string text;
+        const std::size_t laenge = zufall() % 400;
+        const unsigned selten =
+            1 + runde % 7;  // how often in 1000 a piece other than the first five
+        while (text.size() < laenge) {
+            const std::size_t wahl = zufall() % 1000 < selten ? 5 + zufall() % 9 : zufall() % 5;
+            text += stuecke[wahl];
+        }
+        const std::size_t ab = runde % 3 == 0 ? 0 : text.find_first_of("aZ ");
+        if (ab == std::string::npos) continue;
+        const std::size_t erwartet = ZweibyteLaufEinfach(text, ab);
+        ASSERT_EQ(rtl::Utf8ZweibyteLaufSse2(text.data(), ab, text.size()), erwartet) << runde;
+#ifdef GEBURTSTAG_AVX2
+        if (rtl::HatAvx2()) {
+            ASSERT_EQ(rtl::Utf8ZweibyteLaufAvx2(text.data(), ab, text.size()), erwartet) << runde;
+        }
+#endif
+        ASSERT_EQ(rtl::Utf8ZweibyteLauf(text.data(), ab, text.size()), erwartet) << runde;
+    }
+}
+
 }  // namespace

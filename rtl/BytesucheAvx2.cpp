@@ -1,0 +1,68 @@
+// The searches of Bytesuche.h for processors with AVX2: built for it function by function,
+// and taken only where HatAvx2 says the processor and the system can run them.
+#include "Bytesuche.h"
+
+#ifdef GEBURTSTAG_AVX2
+#include <immintrin.h>
+
+// Inline helpers of the AVX2 functions.
+#define AVX2 __attribute__((target("avx2"), always_inline)) inline
+
+namespace rtl {
+
+namespace {
+
+// For each byte, whether it is 0xC2 to 0xDF, the first byte of a two-byte sequence;
+// compared as signed bytes, -62 to -33.
+AVX2 __m256i ErsteBytes(__m256i bytes) {
+    return _mm256_and_si256(_mm256_cmpgt_epi8(bytes, _mm256_set1_epi8(-63)),
+                            _mm256_cmpgt_epi8(_mm256_set1_epi8(-32), bytes));
+}
+
+// For each byte, the mark of the byte before it, where the one before the first is the last
+// of `zuvor`.
+AVX2 __m256i VorigeMarken(__m256i marken, __m256i zuvor) {
+    return _mm256_alignr_epi8(marken, _mm256_permute2x128_si256(zuvor, marken, 0x21), 15);
+}
+
+// The bytes that break the rule of ASCII and two-byte sequences, given the first bytes among
+// them and before each: every continuation byte (0x80 to 0xBF, -128 to -65) must follow a
+// first byte and every first byte be followed by one; no other byte above 0x7F may occur.
+AVX2 __m256i Zweibytefehler(__m256i bytes, __m256i erste, __m256i davor) {
+    const __m256i folge = _mm256_cmpgt_epi8(_mm256_set1_epi8(-64), bytes);
+    const __m256i andere = _mm256_andnot_si256(_mm256_or_si256(erste, folge),
+                                               _mm256_cmpgt_epi8(_mm256_setzero_si256(), bytes));
+    return _mm256_or_si256(_mm256_xor_si256(folge, davor), andere);
+}
+
+}  // namespace
+
+bool HatAvx2() {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+
+__attribute__((target("avx2"))) std::size_t Utf8ZweibyteLaufAvx2(const char* p, std::size_t i,
+                                                                 std::size_t n) {
+    // The same test as Utf8ZweibyteLaufSse2, on the two halves of a block at a time.
+    __m256i vorher =
+        _mm256_setzero_si256();  // the first bytes of two-byte sequences in the last block passed
+    while (i + 64 <= n) {
+        const __m256i vorn = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+        const __m256i hinten = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 32));
+        const __m256i ersteVorn = ErsteBytes(vorn);
+        const __m256i ersteHinten = ErsteBytes(hinten);
+        const __m256i fehler = _mm256_or_si256(
+            Zweibytefehler(vorn, ersteVorn, VorigeMarken(ersteVorn, vorher)),
+            Zweibytefehler(hinten, ersteHinten, VorigeMarken(ersteHinten, ersteVorn)));
+        if (!_mm256_testz_si256(fehler, fehler)) break;
+        vorher = ersteHinten;
+        i += 64;
+    }
+    // A run that ends inside a letter ends at its first byte.
+    return i - (static_cast<std::uint32_t>(_mm256_movemask_epi8(vorher)) >> 31);
+}
+
+}  // namespace rtl
+
+#endif
