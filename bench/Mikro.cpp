@@ -90,7 +90,9 @@ void BM_ZeilenendenSuchen(benchmark::State& state) {
     const std::string_view text(Utf8());
     for (auto _ : state) {
         std::size_t zeilen = 0;
-        rtl::TZeilenbrueche brueche(text, 0);
+        rtl::TBruchmarken marken;
+        marken.Setzen(text);
+        rtl::TZeilenbrueche brueche(marken, 0);
         while (brueche.Naechster() < text.size()) ++zeilen;
         benchmark::DoNotOptimize(zeilen);
     }

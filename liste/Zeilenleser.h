@@ -31,7 +31,8 @@ class TZeilenleser {
             FCrOffen = false;
             if (bytes[0] == '\n') i = 1;
         }
-        rtl::TZeilenbrueche brueche(bytes, i);
+        FBruchmarken.Setzen(bytes);
+        rtl::TZeilenbrueche brueche(FBruchmarken, i);
         if (!FRest.Leer()) {
             // The line the last piece cut off.
             const std::size_t ende = brueche.Naechster();
@@ -58,7 +59,7 @@ class TZeilenleser {
   private:
     template <class E, class F>
     [[gnu::noinline]] bool Zeilen(std::string_view bytes, E einheiten, std::size_t i,
-                                  rtl::TZeilenbrueche brueche, F& zeile) {
+                                  rtl::TZeilenbrueche brueche, F zeile) {
         const std::size_t n = bytes.size();
         auto teil = [&](std::size_t anfang, std::size_t laenge) {
             if constexpr (std::is_null_pointer_v<E>) {
@@ -117,8 +118,9 @@ class TZeilenleser {
         return false;
     }
 
-    TTextpuffer FRest;      // the start of a line that the last piece cut off
-    bool FCrOffen = false;  // the last piece ended in CR, whose LF may open the next
+    rtl::TBruchmarken FBruchmarken;  // the line breaks of the piece at hand
+    TTextpuffer FRest;               // the start of a line that the last piece cut off
+    bool FCrOffen = false;           // the last piece ended in CR, whose LF may open the next
     bool FAngehalten = false;
 };
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -195,6 +196,43 @@ inline void Zeilenendemarken64(const char* p, std::uint64_t& lf, std::uint64_t& 
 #endif
 }
 
+#ifdef GEBURTSTAG_AVX2
+// Zeilenbruchmarken for processors with AVX2, 32 bytes at a time.
+void ZeilenbruchmarkenAvx2(std::string_view text, std::uint64_t* marken);
+#endif
+
+// The line breaks of a stretch of bytes as marks, a word for each block of 64 bytes (bit k
+// of word w for byte 64w + k), (size + 63) / 64 words into `marken`: each CR, and each LF
+// that does not follow a CR, so that CR LF is one break at its CR. An LF at the start is a
+// break; whether a CR stood before the stretch is the caller's to know.
+inline void ZeilenbruchmarkenSse2(std::string_view text, std::uint64_t* marken) {
+    const std::size_t n = text.size();
+    std::uint64_t crDavor = 0;  // the last block ended in CR
+    for (std::size_t block = 0; block < n; block += 64) {
+        std::uint64_t lf;
+        std::uint64_t cr;
+        if (block + 64 <= n) {
+            Zeilenendemarken64(text.data() + block, lf, cr);
+        } else {
+            // The last, short block: searched in a copy, so that nothing beyond the end is
+            // read.
+            char rest[64] = {};
+            std::memcpy(rest, text.data() + block, n - block);
+            Zeilenendemarken64(rest, lf, cr);
+        }
+        *marken++ = cr | (lf & ~((cr << 1) | crDavor));
+        crDavor = cr >> 63;
+    }
+}
+
+// Zeilenbruchmarken in SSE2, or AVX2 where the processor has it.
+inline void Zeilenbruchmarken(std::string_view text, std::uint64_t* marken) {
+#ifdef GEBURTSTAG_AVX2
+    if (HatAvx2()) return ZeilenbruchmarkenAvx2(text, marken);
+#endif
+    ZeilenbruchmarkenSse2(text, marken);
+}
+
 #ifdef GEBURTSTAG_SSE2
 // The smaller of each of eight units and 0xFF: the unit where nothing is left of it after
 // taking 0xFF away with saturation, else 0xFF.
@@ -287,16 +325,34 @@ inline void Utf16Lesen(const char* bytes, std::size_t anzahl, bool gross, char16
     }
 }
 
+// The break marks of a stretch of bytes (Zeilenbruchmarken), kept for TZeilenbrueche; one
+// object serves stretch after stretch.
+class TBruchmarken {
+  public:
+    void Setzen(std::string_view text) {
+        FLaenge = text.size();
+        FWoerter.resize((FLaenge + 63) / 64 + 1);
+        Zeilenbruchmarken(text, FWoerter.data());
+        FWoerter.back() = 0;  // behind the stretch: no more breaks
+    }
+    const std::uint64_t* Woerter() const { return FWoerter.data(); }
+    std::size_t Laenge() const { return FLaenge; }
+
+  private:
+    std::vector<std::uint64_t> FWoerter;
+    std::size_t FLaenge = 0;
+};
+
 // The line breaks of a stretch of bytes in their order, each once: a CR, an LF, or CR LF,
-// which counts as one break at its CR. Each block of 64 bytes is searched once, in whole,
-// and each break is then taken from its word of marks; lines of a list are short, so this
-// costs far less than a search that starts anew at every line.
+// which counts as one break at its CR. The stretch is searched once, in whole blocks, ahead
+// of the lines (TBruchmarken), and each break is then taken from its word of marks; lines of
+// a list are short, so this costs far less than a search that starts anew at every line.
 class TZeilenbrueche {
   public:
     // The breaks from `ab` on. An LF right after a CR belongs to the CR's break, also where
     // the CR lies before `ab`.
-    TZeilenbrueche(std::string_view text, std::size_t ab)
-        : FText(text.data()), FLaenge(text.size()) {
+    TZeilenbrueche(const TBruchmarken& marken, std::size_t ab)
+        : FWoerter(marken.Woerter()), FLaenge(marken.Laenge()) {
         Ab(ab);
     }
 
@@ -304,7 +360,8 @@ class TZeilenbrueche {
     std::size_t Naechster() {
         while (FMarken == 0) {
             if (FBlock + 64 >= FLaenge) return FLaenge;
-            Laden(FBlock + 64);
+            FBlock += 64;
+            FMarken = FWoerter[FBlock / 64];
         }
         const std::size_t bruch = FBlock + static_cast<std::size_t>(std::countr_zero(FMarken));
         FMarken &= FMarken - 1;
@@ -313,38 +370,15 @@ class TZeilenbrueche {
 
     // Goes on with the breaks from `ab` on, which lies ahead of the last break taken.
     void Ab(std::size_t ab) {
-        const std::size_t block = ab & ~std::size_t{63};
-        if (block != FBlock) Laden(block);
-        FMarken = ab < FLaenge ? FMarken & (~std::uint64_t{0} << (ab - block)) : 0;
+        FBlock = ab & ~std::size_t{63};
+        FMarken = ab < FLaenge ? FWoerter[FBlock / 64] & (~std::uint64_t{0} << (ab - FBlock)) : 0;
     }
 
   private:
-    void Laden(std::size_t block) {
-        FBlock = block;
-        if (block >= FLaenge) {
-            FMarken = 0;
-            return;
-        }
-        std::uint64_t lf;
-        std::uint64_t cr;
-        if (block + 64 <= FLaenge) {
-            Zeilenendemarken64(FText + block, lf, cr);
-        } else {
-            // The last, short block: searched in a copy, so that nothing beyond the end is
-            // read.
-            char rest[64] = {};
-            std::memcpy(rest, FText + block, FLaenge - block);
-            Zeilenendemarken64(rest, lf, cr);
-        }
-        // An LF right after a CR, also one at the block's start, belongs to the CR's break.
-        const std::uint64_t crDavor = block > 0 && FText[block - 1] == '\r';
-        FMarken = cr | (lf & ~((cr << 1) | crDavor));
-    }
-
-    const char* FText;
+    const std::uint64_t* FWoerter;
     std::size_t FLaenge;
-    std::size_t FBlock = SIZE_MAX;  // the block whose marks FMarken holds
-    std::uint64_t FMarken = 0;      // the breaks of that block not yet taken
+    std::size_t FBlock = 0;     // the block whose marks FMarken holds
+    std::uint64_t FMarken = 0;  // the breaks of that block not yet taken
 };
 
 }  // namespace rtl

@@ -5,6 +5,8 @@
 #ifdef GEBURTSTAG_AVX2
 #include <immintrin.h>
 
+#include <cstring>
+
 // Inline helpers of the AVX2 functions.
 #define AVX2 __attribute__((target("avx2"), always_inline)) inline
 
@@ -61,6 +63,37 @@ __attribute__((target("avx2"))) std::size_t Utf8ZweibyteLaufAvx2(const char* p, 
     }
     // A run that ends inside a letter ends at its first byte.
     return i - (static_cast<std::uint32_t>(_mm256_movemask_epi8(vorher)) >> 31);
+}
+
+__attribute__((target("avx2"))) void ZeilenbruchmarkenAvx2(std::string_view text,
+                                                           std::uint64_t* marken) {
+    const std::size_t n = text.size();
+    const __m256i lfs = _mm256_set1_epi8('\n');
+    const __m256i crs = _mm256_set1_epi8('\r');
+    std::uint64_t crDavor = 0;  // the last block ended in CR
+    for (std::size_t block = 0; block < n; block += 64) {
+        const char* p = text.data() + block;
+        alignas(32) char rest[64];
+        if (block + 64 > n) {
+            // The last, short block: searched in a copy, so that nothing beyond the end is
+            // read.
+            std::memset(rest, 0, sizeof rest);
+            std::memcpy(rest, p, n - block);
+            p = rest;
+        }
+        const __m256i vorn = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        const __m256i hinten = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+        const auto marken64 = [](std::int32_t vorn32, std::int32_t hinten32) {
+            return static_cast<std::uint64_t>(static_cast<std::uint32_t>(hinten32)) << 32 |
+                   static_cast<std::uint32_t>(vorn32);
+        };
+        const std::uint64_t lf = marken64(_mm256_movemask_epi8(_mm256_cmpeq_epi8(vorn, lfs)),
+                                          _mm256_movemask_epi8(_mm256_cmpeq_epi8(hinten, lfs)));
+        const std::uint64_t cr = marken64(_mm256_movemask_epi8(_mm256_cmpeq_epi8(vorn, crs)),
+                                          _mm256_movemask_epi8(_mm256_cmpeq_epi8(hinten, crs)));
+        *marken++ = cr | (lf & ~((cr << 1) | crDavor));
+        crDavor = cr >> 63;
+    }
 }
 
 }  // namespace rtl

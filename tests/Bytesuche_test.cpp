@@ -98,6 +98,32 @@ TEST(Bytesuche, KommtVorNurInDenErstenBytes) {
     }
 }
 
+// Both builds of the break marks, SSE2 and (where the processor has it) AVX2, against the
+// rule byte by byte, for stretches of every length around the blocks: short last blocks,
+// CR LF across a border, and runs of breaks.
+TEST(Bytesuche, ZeilenbruchmarkenJedesByte) {
+    std::mt19937 zufall(17);
+    for (int runde = 0; runde < 3000; ++runde) {
+        const std::string text = Zufallsbytes(zufall, runde % 200, runde % 2 ? 40 : 160);
+        std::vector<std::uint64_t> erwartet((text.size() + 63) / 64, 0);
+        for (std::size_t k = 0; k < text.size(); ++k) {
+            if (text[k] == '\r' || (text[k] == '\n' && (k == 0 || text[k - 1] != '\r'))) {
+                erwartet[k / 64] |= std::uint64_t{1} << (k % 64);
+            }
+        }
+        std::vector<std::uint64_t> marken(erwartet.size(), ~std::uint64_t{0});
+        rtl::ZeilenbruchmarkenSse2(text, marken.data());
+        ASSERT_EQ(marken, erwartet) << "SSE2, Runde " << runde;
+#ifdef GEBURTSTAG_AVX2
+        if (rtl::HatAvx2()) {
+            std::fill(marken.begin(), marken.end(), ~std::uint64_t{0});
+            rtl::ZeilenbruchmarkenAvx2(text, marken.data());
+            ASSERT_EQ(marken, erwartet) << "AVX2, Runde " << runde;
+        }
+#endif
+    }
+}
+
 struct TBruchFall {
     std::string Text;
     std::size_t Ab;
@@ -108,7 +134,9 @@ class Zeilenbrueche : public testing::TestWithParam<TBruchFall> {};
 
 TEST_P(Zeilenbrueche, FindetJedenBruchEinmalDerReiheNach) {
     const TBruchFall& fall = GetParam();
-    rtl::TZeilenbrueche brueche(fall.Text, fall.Ab);
+    rtl::TBruchmarken marken;
+    marken.Setzen(fall.Text);
+    rtl::TZeilenbrueche brueche(marken, fall.Ab);
     std::vector<std::size_t> gefunden;
     do {
         gefunden.push_back(brueche.Naechster());
@@ -135,7 +163,9 @@ TEST(Zeilenbrueche, GleichenDerEinfachenSucheAuchBeiSpruengen) {
     std::mt19937 zufall(11);
     for (int runde = 0; runde < 3000; ++runde) {
         const std::string text = Zufallsbytes(zufall, zufall() % 300, runde % 3 == 0 ? 2 : 24);
-        rtl::TZeilenbrueche brueche(text, 0);
+        rtl::TBruchmarken marken;
+        marken.Setzen(text);
+        rtl::TZeilenbrueche brueche(marken, 0);
         std::size_t ab = 0;
         while (true) {
             const std::size_t bruch = brueche.Naechster();
