@@ -7,6 +7,7 @@
 // run, and most lines are decided in a single look at each byte.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <chrono>
 #include <cstdint>
@@ -45,10 +46,10 @@ class THeute {
         FSchaltjahr[1] = (jahr + std::chrono::years{1}).is_leap();
         for (unsigned m = 1; m <= 12; ++m) {
             for (unsigned t = 1; t <= 29 || t <= rtl::Monatslaengen[m]; ++t) {
-                FEinordnung[m][t] = m == 2 && t == 29 ? TEinordnung::Schalttag
-                                    : ImFenster(NaechsterGeburtstag(m, t))
-                                        ? TEinordnung::ImFenster
-                                        : TEinordnung::Ausserhalb;
+                FEinordnung[Schluessel(m, t)] = m == 2 && t == 29 ? TEinordnung::Schalttag
+                                                : ImFenster(NaechsterGeburtstag(m, t))
+                                                    ? TEinordnung::ImFenster
+                                                    : TEinordnung::Ausserhalb;
             }
         }
     }
@@ -65,10 +66,31 @@ class THeute {
 
     // Where the birthday of a day and month of birth from 0 to 99 falls.
     TEinordnung Einordnen(std::int32_t monat, std::int32_t tag) const {
-        return FEinordnung[monat < 13 ? monat : 0][tag];
+        return FEinordnung[Schluessel(static_cast<unsigned>(monat), static_cast<unsigned>(tag))];
+    }
+
+    // The same for the day and month "TT.MM" at `datum`, whose four digits are known to be
+    // digits: their key taken from the bytes as they stand.
+    TEinordnung Einordnen(const char* datum) const {
+        if constexpr (std::endian::native == std::endian::little) {
+            // "TT.MM.JJ" in one word; the digits' lower halves at bits 0, 8, 24 and 32.
+            std::uint64_t wort;
+            std::memcpy(&wort, datum, sizeof wort);
+            wort &= 0x0F0F000F0Full;
+            return FEinordnung[(wort | wort >> 20) & 0xFFFF];
+        } else {
+            auto ziffer = [datum](int k) { return static_cast<unsigned>(datum[k] & 0x0F); };
+            return FEinordnung[ziffer(0) | ziffer(3) << 4 | ziffer(1) << 8 | ziffer(4) << 12];
+        }
     }
 
   private:
+    // The key of a day and month in the table: their four digits, the tens of the day, of the
+    // month, then the ones of the day, of the month, each in a half of a byte.
+    static constexpr unsigned Schluessel(unsigned monat, unsigned tag) {
+        return tag / 10 | (monat / 10) << 4 | (tag % 10) << 8 | (monat % 10) << 12;
+    }
+
     rtl::Tagesnummer GeburtstagIm(int jahr, unsigned monat, unsigned tag) const {
         return liste::GeburtstagImMonat(FAnfang[jahr][monat - 1], FSchaltjahr[jahr], monat, tag);
     }
@@ -77,7 +99,8 @@ class THeute {
     rtl::Tagesnummer FEnde;
     rtl::Tagesnummer FAnfang[2][12]{};
     bool FSchaltjahr[2]{};
-    TEinordnung FEinordnung[13][100]{};  // by month and day; Ungueltig where no date is
+    // By the key of day and month; Ungueltig where no date is.
+    std::array<TEinordnung, 0x10000> FEinordnung{};
 };
 
 // What the report shows of a sound entry.
@@ -225,11 +248,7 @@ bool UeblicheZeileAusserhalbKopiert(std::string_view zeile, const THeute& heute)
         return false;
     }
     if (n > 32 && rtl::KommtVor('|', zeile, n - 32)) return false;
-    // Day and month, two digits each, ten and seven bytes before the end.
-    auto zahl = [ende](std::ptrdiff_t ab) {
-        return static_cast<std::int32_t>((ende[-ab] - '0') * 10 + (ende[1 - ab] - '0'));
-    };
-    return heute.Einordnen(zahl(7), zahl(10)) == TEinordnung::Ausserhalb;
+    return heute.Einordnen(ende - 10) == TEinordnung::Ausserhalb;
 }
 
 // A shortcut for the usual shape of an entry: a name, one '|', and a date of the form

@@ -96,7 +96,8 @@ TEST(Heute, NaechsterGeburtstagNachDenDatumsregeln) {
           std::pair{Tag(9998, 12, 20), Tag(9999, 12, 31)}}) {
         for (rtl::Tagesnummer heute = von; heute <= bis; ++heute) {
             const app::THeute h(heute, 6);
-            // Numbers that are no day or month at all, as two digits may give.
+            // Numbers that are no day or month at all, as two digits may give; and the same
+            // place in the table from a date's bytes as from its numbers.
             for (const std::int32_t keiner : {0, 32, 99}) {
                 ASSERT_EQ(h.Einordnen(1, keiner), app::TEinordnung::Ungueltig);
                 ASSERT_EQ(h.Einordnen(keiner % 32 == 0 ? keiner : 13, 1),
@@ -104,6 +105,19 @@ TEST(Heute, NaechsterGeburtstagNachDenDatumsregeln) {
             }
             ASSERT_EQ(h.Einordnen(4, 31), app::TEinordnung::Ungueltig);
             ASSERT_EQ(h.Einordnen(2, 30), app::TEinordnung::Ungueltig);
+            for (std::int32_t monat = 0; heute == von && monat <= 99; ++monat) {
+                for (std::int32_t tag = 0; tag <= 99; ++tag) {
+                    const char datum[] = {static_cast<char>('0' + tag / 10),
+                                          static_cast<char>('0' + tag % 10),
+                                          '.',
+                                          static_cast<char>('0' + monat / 10),
+                                          static_cast<char>('0' + monat % 10),
+                                          '.',
+                                          '1',
+                                          '9'};
+                    ASSERT_EQ(h.Einordnen(datum), h.Einordnen(monat, tag)) << tag << "." << monat;
+                }
+            }
             for (unsigned monat = 1; monat <= 12; ++monat) {
                 for (unsigned tag = 1; tag <= 31; ++tag) {
                     if (!rtl::IstGueltigesDatum(2000, monat, tag)) continue;
