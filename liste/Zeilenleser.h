@@ -44,9 +44,19 @@ class TZeilenleser {
             if (!NachDemBruch(bytes, ende, i)) return true;
         }
         // The lines within the piece, in a function of their own, where what they need stays
-        // at hand; UTF-8 and the code pages have no units behind their bytes.
-        return text.Einheiten == nullptr ? Zeilen(bytes, nullptr, i, brueche, zeile)
-                                         : Zeilen(bytes, text.Einheiten, i, brueche, zeile);
+        // at hand; UTF-8 and the code pages have no units behind their bytes, and a piece
+        // of one form of break needs no look at the bytes of each.
+        switch (FBruchmarken.Form()) {
+            case rtl::TBruchform::NurLf:
+                return ZeilenNachArt<rtl::TBruchform::NurLf>(bytes, text.Einheiten, i, brueche,
+                                                             zeile);
+            case rtl::TBruchform::NurCrLf:
+                return ZeilenNachArt<rtl::TBruchform::NurCrLf>(bytes, text.Einheiten, i, brueche,
+                                                               zeile);
+            case rtl::TBruchform::Gemischt:
+                break;
+        }
+        return ZeilenNachArt<rtl::TBruchform::Gemischt>(bytes, text.Einheiten, i, brueche, zeile);
     }
 
     // The text has ended; a last line without a break counts as well.
@@ -57,7 +67,16 @@ class TZeilenleser {
     }
 
   private:
-    template <class E, class F>
+    template <rtl::TBruchform Form, class F>
+    [[gnu::always_inline]] bool ZeilenNachArt(std::string_view bytes, const char16_t* einheiten,
+                                              std::size_t i, rtl::TZeilenbrueche brueche,
+                                              F& zeile) {
+        return einheiten == nullptr
+                   ? Zeilen<Form, std::nullptr_t>(bytes, nullptr, i, brueche, zeile)
+                   : Zeilen<Form, const char16_t*>(bytes, einheiten, i, brueche, zeile);
+    }
+
+    template <rtl::TBruchform Form, class E, class F>
     [[gnu::noinline]] bool Zeilen(std::string_view bytes, E einheiten, std::size_t i,
                                   rtl::TZeilenbrueche brueche, F zeile) {
         const std::size_t n = bytes.size();
@@ -85,7 +104,13 @@ class TZeilenleser {
                 return true;
             }
             if (!zeile(teil(i, ende - i))) return Anhalten();
-            if (!NachDemBruch(bytes, ende, i)) return true;
+            if constexpr (Form == rtl::TBruchform::NurLf) {
+                i = ende + 1;
+            } else if constexpr (Form == rtl::TBruchform::NurCrLf) {
+                i = ende + 2;  // each CR has its LF in the piece
+            } else if (!NachDemBruch(bytes, ende, i)) {
+                return true;
+            }
         }
         return true;
     }

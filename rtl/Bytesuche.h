@@ -196,18 +196,45 @@ inline void Zeilenendemarken64(const char* p, std::uint64_t& lf, std::uint64_t& 
 #endif
 }
 
+// What the breaks of a stretch are besides their places: only LF, only CR LF (each CR with
+// its LF in the stretch), or any other mix, which also holds where there is no break.
+enum class TBruchform : std::uint8_t { Gemischt, NurLf, NurCrLf };
+
+// Turns the LF and CR marks of one block after another into break marks: each CR, and each
+// LF that does not follow a CR; and notes the form of the breaks.
+class TBruchsammler {
+  public:
+    std::uint64_t Block(std::uint64_t lf, std::uint64_t cr) {
+        const std::uint64_t nachCr = (cr << 1) | FCrDavor;
+        FAbweichung |= lf ^ nachCr;
+        FCr |= cr;
+        FCrDavor = cr >> 63;
+        return cr | (lf & ~nachCr);
+    }
+    TBruchform Form() const {
+        if (FCr == 0) return TBruchform::NurLf;
+        return (FAbweichung | FCrDavor) == 0 ? TBruchform::NurCrLf : TBruchform::Gemischt;
+    }
+
+  private:
+    std::uint64_t FCrDavor = 0;     // the last block ended in CR
+    std::uint64_t FAbweichung = 0;  // an LF without its CR or a CR without its LF
+    std::uint64_t FCr = 0;
+};
+
 #ifdef GEBURTSTAG_AVX2
 // Zeilenbruchmarken for processors with AVX2, 32 bytes at a time.
-void ZeilenbruchmarkenAvx2(std::string_view text, std::uint64_t* marken);
+TBruchform ZeilenbruchmarkenAvx2(std::string_view text, std::uint64_t* marken);
 #endif
 
 // The line breaks of a stretch of bytes as marks, a word for each block of 64 bytes (bit k
 // of word w for byte 64w + k), (size + 63) / 64 words into `marken`: each CR, and each LF
 // that does not follow a CR, so that CR LF is one break at its CR. An LF at the start is a
-// break; whether a CR stood before the stretch is the caller's to know.
-inline void ZeilenbruchmarkenSse2(std::string_view text, std::uint64_t* marken) {
+// break; whether a CR stood before the stretch is the caller's to know. Returns the form of
+// the breaks.
+inline TBruchform ZeilenbruchmarkenSse2(std::string_view text, std::uint64_t* marken) {
     const std::size_t n = text.size();
-    std::uint64_t crDavor = 0;  // the last block ended in CR
+    TBruchsammler sammler;
     for (std::size_t block = 0; block < n; block += 64) {
         std::uint64_t lf;
         std::uint64_t cr;
@@ -220,17 +247,17 @@ inline void ZeilenbruchmarkenSse2(std::string_view text, std::uint64_t* marken) 
             std::memcpy(rest, text.data() + block, n - block);
             Zeilenendemarken64(rest, lf, cr);
         }
-        *marken++ = cr | (lf & ~((cr << 1) | crDavor));
-        crDavor = cr >> 63;
+        *marken++ = sammler.Block(lf, cr);
     }
+    return sammler.Form();
 }
 
 // Zeilenbruchmarken in SSE2, or AVX2 where the processor has it.
-inline void Zeilenbruchmarken(std::string_view text, std::uint64_t* marken) {
+inline TBruchform Zeilenbruchmarken(std::string_view text, std::uint64_t* marken) {
 #ifdef GEBURTSTAG_AVX2
     if (HatAvx2()) return ZeilenbruchmarkenAvx2(text, marken);
 #endif
-    ZeilenbruchmarkenSse2(text, marken);
+    return ZeilenbruchmarkenSse2(text, marken);
 }
 
 #ifdef GEBURTSTAG_SSE2
@@ -332,15 +359,17 @@ class TBruchmarken {
     void Setzen(std::string_view text) {
         FLaenge = text.size();
         FWoerter.resize((FLaenge + 63) / 64 + 1);
-        Zeilenbruchmarken(text, FWoerter.data());
+        FForm = Zeilenbruchmarken(text, FWoerter.data());
         FWoerter.back() = 0;  // behind the stretch: no more breaks
     }
     const std::uint64_t* Woerter() const { return FWoerter.data(); }
     std::size_t Laenge() const { return FLaenge; }
+    TBruchform Form() const { return FForm; }
 
   private:
     std::vector<std::uint64_t> FWoerter;
     std::size_t FLaenge = 0;
+    TBruchform FForm = TBruchform::Gemischt;
 };
 
 // The line breaks of a stretch of bytes in their order, each once: a CR, an LF, or CR LF,

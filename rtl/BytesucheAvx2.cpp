@@ -65,12 +65,12 @@ __attribute__((target("avx2"))) std::size_t Utf8ZweibyteLaufAvx2(const char* p, 
     return i - (static_cast<std::uint32_t>(_mm256_movemask_epi8(vorher)) >> 31);
 }
 
-__attribute__((target("avx2"))) void ZeilenbruchmarkenAvx2(std::string_view text,
-                                                           std::uint64_t* marken) {
+__attribute__((target("avx2"))) TBruchform ZeilenbruchmarkenAvx2(std::string_view text,
+                                                                 std::uint64_t* marken) {
     const std::size_t n = text.size();
     const __m256i lfs = _mm256_set1_epi8('\n');
     const __m256i crs = _mm256_set1_epi8('\r');
-    std::uint64_t crDavor = 0;  // the last block ended in CR
+    TBruchsammler sammler;
     for (std::size_t block = 0; block < n; block += 64) {
         const char* p = text.data() + block;
         alignas(32) char rest[64];
@@ -91,9 +91,9 @@ __attribute__((target("avx2"))) void ZeilenbruchmarkenAvx2(std::string_view text
                                           _mm256_movemask_epi8(_mm256_cmpeq_epi8(hinten, lfs)));
         const std::uint64_t cr = marken64(_mm256_movemask_epi8(_mm256_cmpeq_epi8(vorn, crs)),
                                           _mm256_movemask_epi8(_mm256_cmpeq_epi8(hinten, crs)));
-        *marken++ = cr | (lf & ~((cr << 1) | crDavor));
-        crDavor = cr >> 63;
+        *marken++ = sammler.Block(lf, cr);
     }
+    return sammler.Form();
 }
 
 }  // namespace rtl

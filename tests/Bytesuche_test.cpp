@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -104,23 +105,62 @@ TEST(Bytesuche, KommtVorNurInDenErstenBytes) {
 TEST(Bytesuche, ZeilenbruchmarkenJedesByte) {
     std::mt19937 zufall(17);
     for (int runde = 0; runde < 3000; ++runde) {
-        const std::string text = Zufallsbytes(zufall, runde % 200, runde % 2 ? 40 : 160);
+        std::string text = Zufallsbytes(zufall, runde % 200, runde % 2 ? 40 : 160);
+        // Now and then breaks of one form only, as most files have them.
+        if (runde % 3 > 0) {
+            for (std::size_t k = 0; k < text.size(); ++k) {
+                if (text[k] == '\r' || text[k] == '\n') text[k] = runde % 3 == 1 ? '\n' : 'x';
+            }
+            for (std::size_t k = 0; runde % 3 == 2 && k + 1 < text.size(); k += 17) {
+                text[k] = '\r';
+                text[k + 1] = '\n';
+            }
+        }
         std::vector<std::uint64_t> erwartet((text.size() + 63) / 64, 0);
         for (std::size_t k = 0; k < text.size(); ++k) {
             if (text[k] == '\r' || (text[k] == '\n' && (k == 0 || text[k - 1] != '\r'))) {
                 erwartet[k / 64] |= std::uint64_t{1} << (k % 64);
             }
         }
+        // Only LF, only CR LF with each CR's LF in the stretch, or a mix.
+        bool nurCrLf = true;
+        for (std::size_t k = 0; k < text.size(); ++k) {
+            const bool crDavor = k > 0 && text[k - 1] == '\r';
+            const bool lfDanach = k + 1 < text.size() && text[k + 1] == '\n';
+            nurCrLf = nurCrLf && (text[k] != '\n' || crDavor) && (text[k] != '\r' || lfDanach);
+        }
+        const rtl::TBruchform form = text.find('\r') == std::string::npos ? rtl::TBruchform::NurLf
+                                     : nurCrLf                            ? rtl::TBruchform::NurCrLf
+                                               : rtl::TBruchform::Gemischt;
         std::vector<std::uint64_t> marken(erwartet.size(), ~std::uint64_t{0});
-        rtl::ZeilenbruchmarkenSse2(text, marken.data());
+        ASSERT_EQ(rtl::ZeilenbruchmarkenSse2(text, marken.data()), form) << "SSE2, Runde " << runde;
         ASSERT_EQ(marken, erwartet) << "SSE2, Runde " << runde;
 #ifdef GEBURTSTAG_AVX2
         if (rtl::HatAvx2()) {
             std::fill(marken.begin(), marken.end(), ~std::uint64_t{0});
-            rtl::ZeilenbruchmarkenAvx2(text, marken.data());
+            ASSERT_EQ(rtl::ZeilenbruchmarkenAvx2(text, marken.data()), form)
+                << "AVX2, Runde " << runde;
             ASSERT_EQ(marken, erwartet) << "AVX2, Runde " << runde;
         }
 #endif
+    }
+}
+
+// The form of the breaks at a stretch's edges: a CR as the last byte has no LF in it.
+TEST(Bytesuche, BruchformAnDenRaendern) {
+    const std::pair<std::string, rtl::TBruchform> faelle[] = {
+        {"", rtl::TBruchform::NurLf},
+        {"a\nb", rtl::TBruchform::NurLf},
+        {"a\r\nb\r\n", rtl::TBruchform::NurCrLf},
+        {"a\r\nb\r", rtl::TBruchform::Gemischt},
+        {"\na\r\n", rtl::TBruchform::Gemischt},
+        {"a\r\rb\n", rtl::TBruchform::Gemischt},
+        {std::string(63, 'a') + "\r", rtl::TBruchform::Gemischt},
+        {std::string(62, 'a') + "\r\n", rtl::TBruchform::NurCrLf}};
+    for (const auto& [text, form] : faelle) {
+        rtl::TBruchmarken marken;
+        marken.Setzen(text);
+        EXPECT_EQ(marken.Form(), form) << text;
     }
 }
 
