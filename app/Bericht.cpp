@@ -62,9 +62,8 @@ void BerichtskopfSchreiben(const TBerichtsangaben& angaben, wk::TKonsole& konsol
 void BerichtszeileSchreiben(const TGeburtstag& eintrag, int laufnummer, const THeute& heute,
                             const rtl::TDatumsnamen& namen, wk::TKonsole& konsole) {
     // "%s%d. %s: %s (%s %s)": mark, number, name, date of birth, days and age, appended in
-    // one buffer, as a long preview prints many such lines.
-    rtl::Text zeile;
-    zeile.reserve(64 + eintrag.Name.size());
+    // the console's line buffer, as a long preview prints many such lines.
+    rtl::Text& zeile = konsole.NeueZeile();
     zeile += HeuteMarke(eintrag.Tag == heute.GetTag());
     rtl::ZahlAnhaengen(zeile, laufnummer);
     zeile += u". "sv;
@@ -76,7 +75,7 @@ void BerichtszeileSchreiben(const TGeburtstag& eintrag, int laufnummer, const TH
     zeile += u' ';
     JahreAnhaengen(zeile, liste::AlterAm(eintrag.Tag, eintrag.Geburtsjahr));
     zeile += u')';
-    konsole.SchreibeZeile(zeile);
+    konsole.ZeileSchreiben();
 }
 
 void BerichtsendeSchreiben(int laufnummer, wk::TKonsole& konsole) {

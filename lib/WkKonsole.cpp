@@ -13,8 +13,12 @@ constexpr rtl::TextView Internet = u"https://example.org/geburtstag/";
 }  // namespace
 
 void TKonsole::SchreibeZeile(rtl::TextView text) {
+    NeueZeile().assign(text);
+    ZeileSchreiben();
+}
+
+void TKonsole::ZeileSchreiben() {
     constexpr rtl::TextView Zeilenende = u"\r\n";
-    FZeile.assign(text);
     FZeile += Zeilenende;
     Schreibe(FZeile);
 }

@@ -20,13 +20,21 @@ class TKonsole {
     // Writes text and CR LF in one piece.
     void SchreibeZeile(rtl::TextView text);
 
+    // The buffer of the next line, empty, for a line built piece by piece, which
+    // ZeileSchreiben then writes with CR LF; nothing is allocated or copied for it.
+    rtl::Text& NeueZeile() {
+        FZeile.clear();
+        return FZeile;
+    }
+    void ZeileSchreiben();
+
     // The three banner lines: program name, version and build tag; the maker's notice with
     // the year range; the addresses.
     void ProgrammKopf(rtl::TextView jahre, rtl::TextView version);
 
   private:
     plattform::TPlattform& FPlattform;
-    rtl::Text FZeile;  // reused, so that writing a line allocates nothing
+    rtl::Text FZeile;  // the line being written, reused, so that a line allocates nothing
 };
 
 }  // namespace wk
