@@ -325,8 +325,8 @@ inline void Utf16Schmaelern(const char16_t* ein, std::size_t anzahl, char* aus) 
 // The UTF-16 units of `anzahl` pairs of bytes (big-endian when `gross`, else little-endian)
 // into `einheiten`, and the same units narrowed as Utf16Schmaelern does into `schmal`: one
 // pass over the bytes for both.
-inline void Utf16Lesen(const char* bytes, std::size_t anzahl, bool gross, char16_t* einheiten,
-                       char* schmal) {
+inline void Utf16LesenSse2(const char* bytes, std::size_t anzahl, bool gross, char16_t* einheiten,
+                           char* schmal) {
     std::size_t k = 0;
 #ifdef GEBURTSTAG_SSE2
     auto laden = [&](std::size_t ab) {
@@ -350,6 +350,21 @@ inline void Utf16Lesen(const char* bytes, std::size_t anzahl, bool gross, char16
         einheiten[k] = einheit;
         schmal[k] = static_cast<char>(einheit < 0x100 ? einheit : 0xFF);
     }
+}
+
+#ifdef GEBURTSTAG_AVX2
+// Utf16Lesen for processors with AVX2, 32 units at a time.
+void Utf16LesenAvx2(const char* bytes, std::size_t anzahl, bool gross, char16_t* einheiten,
+                    char* schmal);
+#endif
+
+// Utf16LesenSse2, with AVX2 where the processor has it.
+inline void Utf16Lesen(const char* bytes, std::size_t anzahl, bool gross, char16_t* einheiten,
+                       char* schmal) {
+#ifdef GEBURTSTAG_AVX2
+    if (HatAvx2()) return Utf16LesenAvx2(bytes, anzahl, gross, einheiten, schmal);
+#endif
+    Utf16LesenSse2(bytes, anzahl, gross, einheiten, schmal);
 }
 
 // The break marks of a stretch of bytes (Zeilenbruchmarken), kept for TZeilenbrueche; one

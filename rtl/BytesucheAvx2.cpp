@@ -96,6 +96,32 @@ __attribute__((target("avx2"))) TBruchform ZeilenbruchmarkenAvx2(std::string_vie
     return sammler.Form();
 }
 
+__attribute__((target("avx2"))) void Utf16LesenAvx2(const char* bytes, std::size_t anzahl,
+                                                    bool gross, char16_t* einheiten, char* schmal) {
+    // The two bytes of each unit swapped, for big-endian pairs.
+    const __m256i tausch = _mm256_setr_epi8(1, 0, 3, 2, 5, 4, 7, 6, 9, 8, 11, 10, 13, 12, 15, 14, 1,
+                                            0, 3, 2, 5, 4, 7, 6, 9, 8, 11, 10, 13, 12, 15, 14);
+    const __m256i ff = _mm256_set1_epi16(0xFF);
+    std::size_t k = 0;
+    for (; k + 32 <= anzahl; k += 32) {
+        __m256i vorn = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + 2 * k));
+        __m256i hinten = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + 2 * k + 32));
+        if (gross) {
+            vorn = _mm256_shuffle_epi8(vorn, tausch);
+            hinten = _mm256_shuffle_epi8(hinten, tausch);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(einheiten + k), vorn);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(einheiten + k + 16), hinten);
+        // Packing works within the halves of a register: the quarters come out as the first
+        // half of `vorn`, of `hinten`, then the second halves, and are put back in order.
+        const __m256i gepackt =
+            _mm256_packus_epi16(_mm256_min_epu16(vorn, ff), _mm256_min_epu16(hinten, ff));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(schmal + k),
+                            _mm256_permute4x64_epi64(gepackt, 0xD8));
+    }
+    Utf16LesenSse2(bytes + 2 * k, anzahl - k, gross, einheiten + k, schmal + k);
+}
+
 }  // namespace rtl
 
 #endif

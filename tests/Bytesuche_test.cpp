@@ -69,19 +69,26 @@ TEST(Bytesuche, Utf16SchmaelernWieEinheitFuerEinheit) {
 TEST(Bytesuche, Utf16LesenInBeidenBytefolgen) {
     std::mt19937 zufall(9);
     for (int runde = 0; runde < 400; ++runde) {
-        const std::size_t anzahl = static_cast<std::size_t>(runde % 70);
+        const std::size_t anzahl = static_cast<std::size_t>(runde % 140);
         std::string bytes(2 * anzahl, '\0');
         for (char& b : bytes) b = static_cast<char>(zufall() % 3 ? zufall() % 256 : 0);
         for (const bool gross : {false, true}) {
-            std::u16string einheiten(anzahl, u'?');
-            std::string schmal(anzahl, '?');
-            rtl::Utf16Lesen(bytes.data(), anzahl, gross, einheiten.data(), schmal.data());
-            for (std::size_t k = 0; k < anzahl; ++k) {
-                const unsigned erstes = static_cast<unsigned char>(bytes[2 * k]);
-                const unsigned zweites = static_cast<unsigned char>(bytes[2 * k + 1]);
-                const unsigned erwartet = gross ? erstes << 8 | zweites : zweites << 8 | erstes;
-                ASSERT_EQ(unsigned{einheiten[k]}, erwartet) << gross << " " << k;
-                ASSERT_EQ(static_cast<unsigned char>(schmal[k]), std::min(erwartet, 0xFFu));
+            // Both builds, SSE2 and (where the processor has it) AVX2.
+            for (const auto lesen : {&rtl::Utf16LesenSse2,
+#ifdef GEBURTSTAG_AVX2
+                                     rtl::HatAvx2() ? &rtl::Utf16LesenAvx2 : &rtl::Utf16LesenSse2,
+#endif
+                                     &rtl::Utf16Lesen}) {
+                std::u16string einheiten(anzahl, u'?');
+                std::string schmal(anzahl, '?');
+                lesen(bytes.data(), anzahl, gross, einheiten.data(), schmal.data());
+                for (std::size_t k = 0; k < anzahl; ++k) {
+                    const unsigned erstes = static_cast<unsigned char>(bytes[2 * k]);
+                    const unsigned zweites = static_cast<unsigned char>(bytes[2 * k + 1]);
+                    const unsigned erwartet = gross ? erstes << 8 | zweites : zweites << 8 | erstes;
+                    ASSERT_EQ(unsigned{einheiten[k]}, erwartet) << gross << " " << k;
+                    ASSERT_EQ(static_cast<unsigned char>(schmal[k]), std::min(erwartet, 0xFFu));
+                }
             }
         }
     }
