@@ -7,6 +7,7 @@
 // run, and most lines are decided in a single look at each byte.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <chrono>
@@ -238,11 +239,12 @@ bool UeblicheZeileAusserhalbKopiert(std::string_view zeile, const THeute& heute)
     if (davor + n < 32) return UeblicheZeileAusserhalbKopiert(zeile, heute);
     const char* const ende = zeile.data() + n;
     // The name: not empty, its first byte no blank, no '|' in it. Of the 32 bytes before the
-    // end, bit k for ende[k - 32], the name holds those from the line's start up to the '|'.
+    // end, bit k for ende[k - 32], the name holds the 20 before the date's '|' from the
+    // line's start on (and a longer line's start is looked at below).
     const std::uint32_t striche =
         rtl::Marken16(ende - 32, '|') | (rtl::Marken16(ende - 16, '|') << 16);
-    const std::uint64_t name = 0xFFFFF & (~std::uint64_t{0} << (n < 32 ? 32 - n : 0));
-    if (n < 13 || rtl::IstLeerzeichen(zeile[0]) || (striche & name) != 0 ||
+    const std::size_t davorImBlock = 32 - std::min<std::size_t>(n, 32);
+    if (n < 13 || rtl::IstLeerzeichen(zeile[0]) || (striche & 0xFFFFF) >> davorImBlock != 0 ||
         rtl::MusterMarken16(ende - 16, UeblichesEndeVon, UeblichesEndeSpanne) != 0xFFFF ||
         std::memcmp(ende - 4, "0000", 4) == 0) {
         return false;
