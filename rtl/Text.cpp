@@ -29,7 +29,7 @@ TextView Wort(std::size_t k, TextView text, char16_t trenner) {
     return {};
 }
 
-void ZahlAnhaengen(Text& ziel, std::int64_t zahl, int mindestens) {
+void ZahlAnhaengenLang(Text& ziel, std::int64_t zahl, int mindestens) {
     // Written from the back into a buffer, then appended in one piece.
     char16_t ziffern[24];
     char16_t* const ende = ziffern + 24;

@@ -133,7 +133,21 @@ class TFormatwert {
 Text Formatieren(TextView muster, std::initializer_list<TFormatwert> argumente);
 
 // Appends the decimal digits of zahl (with a leading '-' when negative), padded with
-// leading zeros to at least `mindestens` digits.
-void ZahlAnhaengen(Text& ziel, std::int64_t zahl, int mindestens = 1);
+// leading zeros to at least `mindestens` digits. Numbers of one or two digits, the most a
+// report line prints, are appended in line; ZahlAnhaengenLang takes every other.
+void ZahlAnhaengenLang(Text& ziel, std::int64_t zahl, int mindestens);
+inline void ZahlAnhaengen(Text& ziel, std::int64_t zahl, int mindestens = 1) {
+    if (zahl >= 0 && zahl < 100 && mindestens <= 2) {
+        if (zahl < 10 && mindestens <= 1) {
+            ziel += static_cast<char16_t>(u'0' + zahl);
+        } else {
+            const char16_t ziffern[2] = {static_cast<char16_t>(u'0' + zahl / 10),
+                                         static_cast<char16_t>(u'0' + zahl % 10)};
+            ziel.append(ziffern, 2);
+        }
+        return;
+    }
+    ZahlAnhaengenLang(ziel, zahl, mindestens);
+}
 
 }  // namespace rtl

@@ -75,6 +75,19 @@ TEST(ZahlAnhaengen, FuelltMitNullen) {
     text += u' ';
     rtl::ZahlAnhaengen(text, -3, 2);
     EXPECT_EQ(text, u"0536 07 12345 -03");
+    // Around the one and two digits appended in line, with and without padding.
+    const struct {
+        std::int64_t Zahl;
+        int Mindestens;
+        std::u16string_view Text;
+    } faelle[] = {{0, 1, u"0"},   {0, 2, u"00"},  {9, 1, u"9"},     {9, 2, u"09"},
+                  {10, 1, u"10"}, {99, 2, u"99"}, {100, 1, u"100"}, {100, 2, u"100"},
+                  {5, 3, u"005"}, {-1, 1, u"-1"}, {42, 0, u"42"},   {7, -1, u"7"}};
+    for (const auto& fall : faelle) {
+        Text ziel;
+        rtl::ZahlAnhaengen(ziel, fall.Zahl, fall.Mindestens);
+        EXPECT_EQ(ziel, fall.Text) << fall.Zahl << " " << fall.Mindestens;
+    }
 }
 
 // Blanks are every byte up to 0x20, line breaks and NUL among them; bytes above 0x7F are
