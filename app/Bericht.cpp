@@ -10,25 +10,27 @@ namespace app {
 
 using namespace std::literals;
 
-rtl::TextView HeuteMarke(bool istHeute) {
-    return istHeute ? u"*" : u"";
+std::string_view HeuteMarke(bool istHeute) {
+    return istHeute ? "*" : "";
 }
 
 namespace {
 
-void TageAnhaengen(rtl::Text& ziel, std::int64_t tage) {
+template <class S>
+void TageAnhaengen(S& ziel, std::int64_t tage) {
     if (tage == 0) {
-        ziel += u"Heute"sv;
+        rtl::AsciiAnhaengen(ziel, "Heute");
         return;
     }
-    ziel += u"In "sv;
+    rtl::AsciiAnhaengen(ziel, "In ");
     rtl::ZahlAnhaengen(ziel, tage);
-    ziel += tage == 1 ? u" Tag"sv : u" Tagen"sv;
+    rtl::AsciiAnhaengen(ziel, tage == 1 ? " Tag"sv : " Tagen"sv);
 }
 
-void JahreAnhaengen(rtl::Text& ziel, std::int64_t jahre) {
+template <class S>
+void JahreAnhaengen(S& ziel, std::int64_t jahre) {
     rtl::ZahlAnhaengen(ziel, jahre);
-    ziel += jahre == 1 ? u" Jahr"sv : u" Jahre"sv;
+    rtl::AsciiAnhaengen(ziel, jahre == 1 ? " Jahr"sv : " Jahre"sv);
 }
 
 }  // namespace
@@ -59,23 +61,33 @@ void BerichtskopfSchreiben(const TBerichtsangaben& angaben, wk::TKonsole& konsol
                                            {wk::DatumText(angaben.Heute, angaben.Namen)}));
 }
 
-void BerichtszeileSchreiben(const TGeburtstag& eintrag, int laufnummer, const THeute& heute,
-                            const rtl::TDatumsnamen& namen, wk::TKonsole& konsole) {
-    // "%s%d. %s: %s (%s %s)": mark, number, name, date of birth, days and age, appended in
-    // the console's line buffer, as a long preview prints many such lines.
-    rtl::Text& zeile = konsole.NeueZeile();
-    zeile += HeuteMarke(eintrag.Tag == heute.GetTag());
+template <class S, class Z, class N>
+void BerichtszeileBauen(S& zeile, const TGeburtstag<Z>& eintrag, int laufnummer,
+                        const THeute& heute, const N& namen) {
+    // "%s%d. %s: %s (%s %s)": mark, number, name, date of birth, days and age.
+    rtl::AsciiAnhaengen(zeile, HeuteMarke(eintrag.Tag == heute.GetTag()));
     rtl::ZahlAnhaengen(zeile, laufnummer);
-    zeile += u". "sv;
+    rtl::AsciiAnhaengen(zeile, ". ");
     zeile += eintrag.Name;
-    zeile += u": "sv;
+    rtl::AsciiAnhaengen(zeile, ": ");
     wk::DatumAnhaengen(zeile, eintrag.Geburtsdatum, namen);
-    zeile += u" ("sv;
+    rtl::AsciiAnhaengen(zeile, " (");
     TageAnhaengen(zeile, liste::TageBis(heute.GetTag(), eintrag.Tag));
-    zeile += u' ';
+    zeile += Z(' ');
     JahreAnhaengen(zeile, liste::AlterAm(eintrag.Tag, eintrag.Geburtsjahr));
-    zeile += u')';
+    zeile += Z(')');
+}
+
+void BerichtszeileSchreiben(const TGeburtstag<>& eintrag, int laufnummer, const THeute& heute,
+                            const rtl::TDatumsnamen& namen, wk::TKonsole& konsole) {
+    BerichtszeileBauen(konsole.NeueZeile(), eintrag, laufnummer, heute, namen);
     konsole.ZeileSchreiben();
+}
+
+void BerichtszeileSchreiben(const TGeburtstag<char>& eintrag, int laufnummer, const THeute& heute,
+                            const rtl::TKurznamenUtf8& namen, wk::TKonsole& konsole) {
+    BerichtszeileBauen(konsole.NeueUtf8Zeile(), eintrag, laufnummer, heute, namen);
+    konsole.Utf8ZeileSchreiben();
 }
 
 void BerichtsendeSchreiben(int laufnummer, wk::TKonsole& konsole) {

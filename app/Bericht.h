@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "Pruefung.h"
 #include "lib/WkKonsole.h"
@@ -21,7 +22,7 @@ struct TBerichtsangaben {
 };
 
 // "*" for today's birthday, else nothing.
-rtl::TextView HeuteMarke(bool istHeute);
+std::string_view HeuteMarke(bool istHeute);
 
 // "Heute", "In 1 Tag", "In %d Tagen".
 rtl::Text TageText(std::int64_t tage);
@@ -34,11 +35,14 @@ void FehlerhaftenEintragMelden(rtl::TextView zeile, wk::TKonsole& konsole,
                                plattform::TPlattform& plattform);
 
 // The report in three steps: the header; the line of one entry of the preview window,
-// numbered `laufnummer` (from 1); and, when no line was printed, the line that nobody has a
-// birthday.
+// numbered `laufnummer` (from 1), from UTF-16 text or from the bytes of a UTF-8 list, which
+// the line then keeps as bytes (with the names of the table in UTF-8); and, when no line was
+// printed, the line that nobody has a birthday.
 void BerichtskopfSchreiben(const TBerichtsangaben& angaben, wk::TKonsole& konsole);
-void BerichtszeileSchreiben(const TGeburtstag& eintrag, int laufnummer, const THeute& heute,
+void BerichtszeileSchreiben(const TGeburtstag<>& eintrag, int laufnummer, const THeute& heute,
                             const rtl::TDatumsnamen& namen, wk::TKonsole& konsole);
+void BerichtszeileSchreiben(const TGeburtstag<char>& eintrag, int laufnummer, const THeute& heute,
+                            const rtl::TKurznamenUtf8& namen, wk::TKonsole& konsole);
 void BerichtsendeSchreiben(int laufnummer, wk::TKonsole& konsole);
 
 }  // namespace app

@@ -65,7 +65,8 @@ TLauf ListeAbarbeiten(plattform::TPlattform& plattform, const TBerichtsangaben& 
         }) != plattform::TLesen::Ok) {
         return TLauf::Ladefehler;
     }
-    if (!leser.Ende(zeile)) return TLauf::Ladefehler;
+    const std::optional<liste::TLesebefund> befund = leser.Ende(zeile);
+    if (!befund) return TLauf::Ladefehler;
 
     // The faulty entry, or the report.
     rtl::Text dekodiert;
@@ -77,12 +78,23 @@ TLauf ListeAbarbeiten(plattform::TPlattform& plattform, const TBerichtsangaben& 
     BerichtskopfSchreiben(angaben, konsole);
     const liste::TListe& treffer = pruefung.GetTreffer();
     int laufnummer = 0;
-    for (std::size_t k = 0; k < treffer.Count(); ++k) {
-        dekodiert.clear();
-        leser.Dekodieren(treffer.Zeile(k), dekodiert);
-        // Sound in its bytes, sound as text: the check and the text see the same ASCII.
-        if (const std::optional<TGeburtstag> eintrag = EintragAuswerten(dekodiert, heute)) {
-            BerichtszeileSchreiben(*eintrag, ++laufnummer, heute, angaben.Namen, konsole);
+    if (befund->Art.Kodierung == rtl::TKodierung::Utf8) {
+        // A UTF-8 list's lines are printed from their bytes, which are well-formed, with no
+        // detour through UTF-16 where the output takes UTF-8 (TPlattform::Utf8Schreiben).
+        const rtl::TKurznamenUtf8 namen = rtl::KurznamenUtf8(angaben.Namen);
+        for (std::size_t k = 0; k < treffer.Count(); ++k) {
+            if (const auto eintrag = EintragAuswerten(treffer.Zeile(k).Bytes, heute)) {
+                BerichtszeileSchreiben(*eintrag, ++laufnummer, heute, namen, konsole);
+            }
+        }
+    } else {
+        for (std::size_t k = 0; k < treffer.Count(); ++k) {
+            dekodiert.clear();
+            leser.Dekodieren(treffer.Zeile(k), dekodiert);
+            // Sound in its bytes, sound as text: the check and the text see the same ASCII.
+            if (const auto eintrag = EintragAuswerten(rtl::TextView(dekodiert), heute)) {
+                BerichtszeileSchreiben(*eintrag, ++laufnummer, heute, angaben.Namen, konsole);
+            }
         }
     }
     BerichtsendeSchreiben(laufnummer, konsole);

@@ -105,10 +105,12 @@ class THeute {
 };
 
 // What the report shows of a sound entry.
+// Its name is UTF-16 text or, where the list is UTF-8, that list's bytes.
+template <class Z = char16_t>
 struct TGeburtstag {
-    rtl::TextView Name;             // trimmed
-    rtl::Tagesnummer Tag;           // the next birthday, on or after today
-    rtl::Tagesnummer Geburtsdatum;  // the date of birth
+    std::basic_string_view<Z> Name;  // trimmed
+    rtl::Tagesnummer Tag;            // the next birthday, on or after today
+    rtl::Tagesnummer Geburtsdatum;   // the date of birth
     std::int32_t Geburtsjahr;
 };
 
@@ -301,24 +303,30 @@ rtl::Tagesnummer EintragVorwaertsPruefen(std::basic_string_view<Z> zeile, const 
     return heute.NaechsterGeburtstag(static_cast<unsigned>(monat), static_cast<unsigned>(tag));
 }
 
-// The entry's next birthday and date of birth when the line is a sound entry, else nothing.
-// A printed line mostly has the usual shape, which is read from its end; any other takes
-// the entry rule of liste/Eintrag.h.
-inline std::optional<TGeburtstag> EintragAuswerten(rtl::TextView zeile, const THeute& heute) {
-    liste::TEintragsteile<char16_t> teile;
+// The entry's next birthday and date of birth when the line is a sound entry, else nothing:
+// of UTF-16 text, or of the bytes of a UTF-8 list, which give the name as bytes. A printed
+// line mostly has the usual shape, which is read from its end; any other takes the entry
+// rule of liste/Eintrag.h.
+template <class Z>
+std::optional<TGeburtstag<Z>> EintragAuswerten(std::basic_string_view<Z> zeile,
+                                               const THeute& heute) {
+    liste::TEintragsteile<Z> teile;
     std::size_t strich;
     if (FesteFormZerlegen(zeile, strich, teile.Tag, teile.Monat, teile.Jahr)) {
         if (!rtl::IstGueltigesDatum(teile.Jahr, teile.Monat, teile.Tag)) return std::nullopt;
         teile.Name = rtl::Trimmen(zeile.substr(0, strich));
     } else {
-        const std::optional<liste::TEintragsteile<char16_t>> gelesen = liste::EintragLesen(zeile);
+        const std::optional<liste::TEintragsteile<Z>> gelesen = liste::EintragZerlegen(zeile);
         if (!gelesen) return std::nullopt;
         teile = *gelesen;
     }
-    return TGeburtstag{teile.Name,
-                       heute.NaechsterGeburtstag(static_cast<unsigned>(teile.Monat),
-                                                 static_cast<unsigned>(teile.Tag)),
-                       *rtl::TagesnummerAus(teile.Jahr, teile.Monat, teile.Tag), teile.Jahr};
+    return TGeburtstag<Z>{teile.Name,
+                          heute.NaechsterGeburtstag(static_cast<unsigned>(teile.Monat),
+                                                    static_cast<unsigned>(teile.Tag)),
+                          *rtl::TagesnummerAus(teile.Jahr, teile.Monat, teile.Tag), teile.Jahr};
+}
+inline std::optional<TGeburtstag<>> EintragAuswerten(rtl::TextView zeile, const THeute& heute) {
+    return EintragAuswerten<char16_t>(zeile, heute);
 }
 
 }  // namespace app

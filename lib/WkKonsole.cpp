@@ -13,14 +13,19 @@ constexpr rtl::TextView Internet = u"https://example.org/geburtstag/";
 }  // namespace
 
 void TKonsole::SchreibeZeile(rtl::TextView text) {
-    NeueZeile().assign(text);
+    NeueZeile() += text;
     ZeileSchreiben();
 }
 
 void TKonsole::ZeileSchreiben() {
     constexpr rtl::TextView Zeilenende = u"\r\n";
     FZeile += Zeilenende;
-    Schreibe(FZeile);
+    Schreibe(FZeile.Inhalt());
+}
+
+void TKonsole::Utf8ZeileSchreiben() {
+    FUtf8Zeile += std::string_view("\r\n");
+    FPlattform.Utf8Schreiben(FUtf8Zeile.Inhalt());
 }
 
 void TKonsole::ProgrammKopf(rtl::TextView jahre, rtl::TextView version) {

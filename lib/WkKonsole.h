@@ -21,12 +21,19 @@ class TKonsole {
     void SchreibeZeile(rtl::TextView text);
 
     // The buffer of the next line, empty, for a line built piece by piece, which
-    // ZeileSchreiben then writes with CR LF; nothing is allocated or copied for it.
-    rtl::Text& NeueZeile() {
-        FZeile.clear();
+    // ZeileSchreiben then writes with CR LF; the buffer serves line after line.
+    rtl::TAnhaenger<char16_t>& NeueZeile() {
+        FZeile.Leeren();
         return FZeile;
     }
     void ZeileSchreiben();
+
+    // The same for a line of UTF-8 bytes, which the platform writes as the text they encode.
+    rtl::TAnhaenger<char>& NeueUtf8Zeile() {
+        FUtf8Zeile.Leeren();
+        return FUtf8Zeile;
+    }
+    void Utf8ZeileSchreiben();
 
     // The three banner lines: program name, version and build tag; the maker's notice with
     // the year range; the addresses.
@@ -34,7 +41,8 @@ class TKonsole {
 
   private:
     plattform::TPlattform& FPlattform;
-    rtl::Text FZeile;  // the line being written, reused, so that a line allocates nothing
+    rtl::TAnhaenger<char16_t> FZeile;  // the line being written
+    rtl::TAnhaenger<char> FUtf8Zeile;
 };
 
 }  // namespace wk

@@ -36,15 +36,4 @@ rtl::Text DatumText(rtl::Tagesnummer tag, const rtl::TDatumsnamen& namen) {
     return text;
 }
 
-void DatumAnhaengen(rtl::Text& ziel, rtl::Tagesnummer tag, const rtl::TDatumsnamen& namen) {
-    const std::chrono::year_month_day datum = rtl::DatumAus(tag);
-    ziel += namen.KurzeTage[rtl::Wochentag(tag)];
-    ziel += u", "sv;
-    rtl::ZahlAnhaengen(ziel, static_cast<unsigned>(datum.day()), 2);
-    ziel += u". "sv;
-    ziel += namen.KurzeMonate[static_cast<unsigned>(datum.month()) - 1];
-    ziel += u". "sv;
-    rtl::ZahlAnhaengen(ziel, static_cast<int>(datum.year()), 4);
-}
-
 }  // namespace wk

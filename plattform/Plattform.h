@@ -58,6 +58,14 @@ class TPlattform {
     // Throws rtl::EEinAusgabeFehler when writing fails; what was buffered is then dropped.
     virtual void Schreiben(rtl::TextView text) = 0;
 
+    // Writes the text of well-formed UTF-8 bytes as Schreiben writes it: an output that takes
+    // UTF-8 gets the bytes as they are, any other the text converted.
+    virtual void Utf8Schreiben(std::string_view bytes) {
+        rtl::Text text;
+        rtl::Utf8Dekodieren(bytes, text);
+        Schreiben(text);
+    }
+
     // Writes out whatever is buffered; throws rtl::EEinAusgabeFehler when that fails, and what
     // was buffered is then dropped.
     virtual void Leeren() = 0;

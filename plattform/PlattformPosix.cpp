@@ -261,6 +261,12 @@ class TPlattformPosix final : public TPlattform {
         if (FAufTerminal || FPuffer.size() >= Ausgabepuffer) Leeren();
     }
 
+    void Utf8Schreiben(std::string_view bytes) override {
+        if (!FUtf8Ausgabe) return TPlattform::Utf8Schreiben(bytes);
+        FPuffer += bytes;
+        if (FAufTerminal || FPuffer.size() >= Ausgabepuffer) Leeren();
+    }
+
     void Leeren() override {
         const bool geschrieben = AllesSchreiben(STDOUT_FILENO, FPuffer);
         const int fehler = errno;

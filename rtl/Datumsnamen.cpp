@@ -1,5 +1,7 @@
 #include "Datumsnamen.h"
 
+#include "Kodierung.h"
+
 namespace rtl {
 
 TDatumsnamen DeutscheDatumsnamen() {
@@ -10,6 +12,17 @@ TDatumsnamen DeutscheDatumsnamen() {
         {u"Januar", u"Februar", u"März", u"April", u"Mai", u"Juni", u"Juli", u"August",
          u"September", u"Oktober", u"November", u"Dezember"},
     };
+}
+
+TKurznamenUtf8 KurznamenUtf8(const TDatumsnamen& namen) {
+    TKurznamenUtf8 utf8;
+    for (std::size_t k = 0; k < namen.KurzeTage.size(); ++k) {
+        Utf8Kodieren(namen.KurzeTage[k], utf8.KurzeTage[k]);
+    }
+    for (std::size_t k = 0; k < namen.KurzeMonate.size(); ++k) {
+        Utf8Kodieren(namen.KurzeMonate[k], utf8.KurzeMonate[k]);
+    }
+    return utf8;
 }
 
 }  // namespace rtl

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "Text.h"
 
@@ -15,5 +16,12 @@ struct TDatumsnamen {
 
 // The names used where the platform supplies none.
 TDatumsnamen DeutscheDatumsnamen();
+
+// The short names of a table in UTF-8, for dates written as bytes.
+struct TKurznamenUtf8 {
+    std::array<std::string, 7> KurzeTage;
+    std::array<std::string, 12> KurzeMonate;
+};
+TKurznamenUtf8 KurznamenUtf8(const TDatumsnamen& namen);
 
 }  // namespace rtl

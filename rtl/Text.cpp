@@ -29,22 +29,6 @@ TextView Wort(std::size_t k, TextView text, char16_t trenner) {
     return {};
 }
 
-void ZahlAnhaengenLang(Text& ziel, std::int64_t zahl, int mindestens) {
-    // Written from the back into a buffer, then appended in one piece.
-    char16_t ziffern[24];
-    char16_t* const ende = ziffern + 24;
-    char16_t* anfang = ende;
-    // Work on the unsigned magnitude so that the smallest value has no overflow.
-    std::uint64_t betrag = zahl < 0 ? 0 - static_cast<std::uint64_t>(zahl) : zahl;
-    do {
-        *--anfang = static_cast<char16_t>(u'0' + betrag % 10);
-        betrag /= 10;
-    } while (betrag != 0);
-    while (ende - anfang < mindestens && ende - anfang < 20) *--anfang = u'0';
-    if (zahl < 0) *--anfang = u'-';
-    ziel.append(anfang, static_cast<std::size_t>(ende - anfang));
-}
-
 Text Formatieren(TextView muster, std::initializer_list<TFormatwert> argumente) {
     Text ergebnis;
     ergebnis.reserve(muster.size() + 32);

@@ -2,6 +2,7 @@
 // trimming, the word rule and message formatting with "%s" and "%d".
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -132,22 +133,85 @@ class TFormatwert {
 // as they are or as nothing, never as a failure.
 Text Formatieren(TextView muster, std::initializer_list<TFormatwert> argumente);
 
+// Text or bytes built piece by piece in a buffer that only grows and serves line after line:
+// each piece is copied through a pointer after one look at the room left, with no call to
+// size a string, so that a line of many short pieces costs little more than its characters.
+template <class Z>
+class TAnhaenger {
+  public:
+    using value_type = Z;
+
+    void Leeren() { FLaenge = 0; }
+    std::basic_string_view<Z> Inhalt() const { return {FPuffer.data(), FLaenge}; }
+
+    // `text` must not lie in this buffer.
+    void append(const Z* text, std::size_t n) {
+        if (FPuffer.size() - FLaenge < n) FPuffer.resize(2 * (FLaenge + n) + 64);
+        std::copy_n(text, n, FPuffer.data() + FLaenge);
+        FLaenge += n;
+    }
+    TAnhaenger& operator+=(std::basic_string_view<Z> text) {
+        append(text.data(), text.size());
+        return *this;
+    }
+    TAnhaenger& operator+=(Z z) {
+        append(&z, 1);
+        return *this;
+    }
+
+  private:
+    std::basic_string<Z> FPuffer;
+    std::size_t FLaenge = 0;
+};
+
 // Appends the decimal digits of zahl (with a leading '-' when negative), padded with
-// leading zeros to at least `mindestens` digits. Numbers of one or two digits, the most a
-// report line prints, are appended in line; ZahlAnhaengenLang takes every other.
-void ZahlAnhaengenLang(Text& ziel, std::int64_t zahl, int mindestens);
-inline void ZahlAnhaengen(Text& ziel, std::int64_t zahl, int mindestens = 1) {
+// leading zeros to at least `mindestens` digits, to UTF-16 text or to bytes alike (a string
+// or a TAnhaenger). Numbers of one or two digits, the most a report line prints, are
+// appended in line; ZahlAnhaengenLang takes every other.
+template <class S>
+[[gnu::noinline]] void ZahlAnhaengenLang(S& ziel, std::int64_t zahl, int mindestens);
+template <class S>
+void ZahlAnhaengen(S& ziel, std::int64_t zahl, int mindestens = 1) {
+    using Z = typename S::value_type;
     if (zahl >= 0 && zahl < 100 && mindestens <= 2) {
         if (zahl < 10 && mindestens <= 1) {
-            ziel += static_cast<char16_t>(u'0' + zahl);
+            ziel += static_cast<Z>('0' + zahl);
         } else {
-            const char16_t ziffern[2] = {static_cast<char16_t>(u'0' + zahl / 10),
-                                         static_cast<char16_t>(u'0' + zahl % 10)};
+            const Z ziffern[2] = {static_cast<Z>('0' + zahl / 10), static_cast<Z>('0' + zahl % 10)};
             ziel.append(ziffern, 2);
         }
         return;
     }
     ZahlAnhaengenLang(ziel, zahl, mindestens);
+}
+
+template <class S>
+void ZahlAnhaengenLang(S& ziel, std::int64_t zahl, int mindestens) {
+    using Z = typename S::value_type;
+    // Written from the back into a buffer, then appended in one piece.
+    Z ziffern[24];
+    Z* const ende = ziffern + 24;
+    Z* anfang = ende;
+    // Work on the unsigned magnitude so that the smallest value has no overflow.
+    std::uint64_t betrag = zahl < 0 ? 0 - static_cast<std::uint64_t>(zahl) : zahl;
+    do {
+        *--anfang = static_cast<Z>('0' + betrag % 10);
+        betrag /= 10;
+    } while (betrag != 0);
+    while (ende - anfang < mindestens && ende - anfang < 20) *--anfang = Z('0');
+    if (zahl < 0) *--anfang = Z('-');
+    ziel.append(anfang, static_cast<std::size_t>(ende - anfang));
+}
+
+// Appends ASCII text to UTF-16 text, each byte a unit, or to bytes as they are: the words
+// that text and its UTF-8 form share.
+template <class S>
+void AsciiAnhaengen(S& ziel, std::string_view ascii) {
+    if constexpr (sizeof(typename S::value_type) == 1) {
+        ziel += ascii;
+    } else {
+        for (const char c : ascii) ziel += static_cast<typename S::value_type>(c);
+    }
 }
 
 }  // namespace rtl

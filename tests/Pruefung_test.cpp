@@ -30,7 +30,7 @@ class EintragAuswerten : public testing::TestWithParam<TAuswertungsFall> {};
 
 TEST_P(EintragAuswerten, LiefertNaechstenGeburtstagUndGeburtsdatum) {
     const TAuswertungsFall& fall = GetParam();
-    const std::optional<app::TGeburtstag> eintrag =
+    const std::optional<app::TGeburtstag<>> eintrag =
         app::EintragAuswerten(fall.Zeile, app::THeute(Mittwoch, 6));
     ASSERT_EQ(eintrag.has_value(), fall.Geburtstag != 0);
     if (eintrag) {
@@ -159,7 +159,7 @@ void WieDieVollePruefung(const std::string& zeile, const app::THeute& heute) {
         ASSERT_EQ(schnellText, app::EintragPruefen(TextView(text), heute)) << zeile;
     }
     // What the report shows: the same parts as the entry rule gives.
-    const std::optional<app::TGeburtstag> eintrag = app::EintragAuswerten(text, heute);
+    const std::optional<app::TGeburtstag<>> eintrag = app::EintragAuswerten(text, heute);
     const std::optional<liste::TEintragsteile<char16_t>> teile = liste::EintragLesen(text);
     ASSERT_EQ(eintrag.has_value(), teile.has_value()) << zeile;
     if (eintrag) {
@@ -168,6 +168,15 @@ void WieDieVollePruefung(const std::string& zeile, const app::THeute& heute) {
         ASSERT_EQ(eintrag->Geburtsdatum,
                   *rtl::TagesnummerAus(teile->Jahr, teile->Monat, teile->Tag));
         ASSERT_EQ(eintrag->Tag, app::EintragPruefen(TextView(text), heute)) << zeile;
+    }
+    // The same from the bytes, as the report of a UTF-8 list reads them.
+    const std::optional<app::TGeburtstag<char>> ausBytes = app::EintragAuswerten(bytes, heute);
+    ASSERT_EQ(ausBytes.has_value(), eintrag.has_value()) << zeile;
+    if (ausBytes) {
+        ASSERT_EQ(Text(ausBytes->Name.begin(), ausBytes->Name.end()), eintrag->Name) << zeile;
+        ASSERT_EQ(ausBytes->Tag, eintrag->Tag) << zeile;
+        ASSERT_EQ(ausBytes->Geburtsdatum, eintrag->Geburtsdatum) << zeile;
+        ASSERT_EQ(ausBytes->Geburtsjahr, eintrag->Geburtsjahr) << zeile;
     }
 }
 
