@@ -29,12 +29,12 @@ listen=build/release/bench/geburtstag_listen
 daten=bench/daten
 mkdir -p "$daten"
 
-# The date is pinned by libfaketime itself, preloaded: the faketime wrapper would add its own
-# set-up (some ten milliseconds here) to every run of the program.
-libfaketime=$(dpkg -L libfaketime | grep '/libfaketime\.so\.1$' | head -n1)
-stichtag='@2025-04-02 12:00:00'
-gepinnt=(env "LD_PRELOAD=$libfaketime" "FAKETIME=$stichtag" "$programm")
-gepinnt_befehl="env LD_PRELOAD=$libfaketime 'FAKETIME=$stichtag' $programm"
+# The program runs on today's date, as a user runs it and as `wc -l`, awk and cat run: with
+# the date pinned by a preloaded libfaketime, its own start-up (some 2 ms over a million
+# people here) would stand in the program's figures alone. The lists' birthdays are spread
+# evenly over the year, so that every day's preview window prints about the same share of
+# them (1.6 % for six days); bench/zaehlen.sh, whose counts are to be compared from day to
+# day, pins the date.
 
 if [ $kurz = 1 ]; then
   klein=200 gross=1000 groesser=10000 laeufe=(--warmup 1 --runs 3)
@@ -109,7 +109,7 @@ melden "$klein Personen: Debian-Bau / cat" "$(zeitverhaeltnis "${t[1]}" "${t[2]}
 declare -A mittel groesse
 for variante in utf8 utf16 cp1252 leer; do
   datei=$(erzeugen $gross $variante)
-  mapfile -t t < <(zeiten "$gepinnt_befehl $datei" "wc -l $datei" \
+  mapfile -t t < <(zeiten "$programm $datei" "wc -l $datei" \
     "awk -F| 'NF>1{n++} END{print n+0}' $datei" "cat $datei")
   mittel[$variante]=${t[0]}
   groesse[$variante]=$(stat -c %s "$datei")
@@ -117,7 +117,7 @@ for variante in utf8 utf16 cp1252 leer; do
     melden "$gross Personen: Programm / awk" "$(zeitverhaeltnis "${t[0]}" "${t[2]}")" 1.5
     melden "$gross Personen: Programm / wc -l" "$(zeitverhaeltnis "${t[0]}" "${t[1]}")" 3 beide
     melden "$gross Personen: Speicher / Dateigroesse" \
-      "$(verhaeltnis "$(speicher "${gepinnt[@]}" "$datei")" "${groesse[utf8]}")" 3
+      "$(verhaeltnis "$(speicher "$programm" "$datei")" "${groesse[utf8]}")" 3
   fi
 done
 melden "$gross Personen: UTF-16 / UTF-8" "$(zeitverhaeltnis "${mittel[utf16]}" "${mittel[utf8]}")" 1.15
@@ -130,10 +130,10 @@ melden "$gross Personen: 9/10 Leerzeilen / ohne, je Byte" "$(zeitverhaeltnis \
 
 # Ten times the people.
 datei=$(erzeugen $groesser utf8)
-mapfile -t t < <(zeiten "$gepinnt_befehl $datei" "wc -l $datei" "awk -F| 'NF>1{n++} END{print n+0}' $datei")
+mapfile -t t < <(zeiten "$programm $datei" "wc -l $datei" "awk -F| 'NF>1{n++} END{print n+0}' $datei")
 melden "$groesser / $gross Personen" "$(zeitverhaeltnis "${t[0]}" "${mittel[utf8]}")" 11
 melden "$groesser Personen: Speicher / Dateigroesse" \
-  "$(verhaeltnis "$(speicher "${gepinnt[@]}" "$datei")" "$(stat -c %s "$datei")")" 3
+  "$(verhaeltnis "$(speicher "$programm" "$datei")" "$(stat -c %s "$datei")")" 3
 [ $kurz = 1 ] || rm -f "$datei"  # some 280 MB
 
 echo

@@ -24,7 +24,7 @@ listen=build/release/bench/geburtstag_listen
 daten=bench/daten
 mkdir -p "$daten"
 
-# The same day as bench/messen.sh, so that the same people are printed.
+# A pinned day (2 April 2025), so that every count prints the same people.
 libfaketime=$(dpkg -L libfaketime | grep '/libfaketime\.so\.1$' | head -n1)
 stichtag='@2025-04-02 12:00:00'
 
