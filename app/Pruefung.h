@@ -71,26 +71,29 @@ class THeute {
     }
 
     // The same for the day and month "TT.MM" at `datum`, whose four digits are known to be
-    // digits: their key taken from the bytes as they stand.
+    // digits: the numbers taken from the bytes as they stand.
     TEinordnung Einordnen(const char* datum) const {
         if constexpr (std::endian::native == std::endian::little) {
-            // "TT.MM.JJ" in one word; the digits' lower halves at bits 0, 8, 24 and 32.
+            // "TT.MM.JJ" in one word, the four digits' values in bytes 0, 1, 3 and 4; each
+            // byte times ten plus the next gives the day in byte 0 and the month in byte 3
+            // (each at most 99, so that no byte carries into the next).
             std::uint64_t wort;
             std::memcpy(&wort, datum, sizeof wort);
             wort &= 0x0F0F000F0Full;
-            return FEinordnung[(wort | wort >> 20) & 0xFFFF];
+            const std::uint64_t zahlen = wort * 10 + (wort >> 8);
+            return FEinordnung[(zahlen & 0x7F) | ((zahlen >> 17) & 0x3F80)];
         } else {
-            auto ziffer = [datum](int k) { return static_cast<unsigned>(datum[k] & 0x0F); };
-            return FEinordnung[ziffer(0) | ziffer(3) << 4 | ziffer(1) << 8 | ziffer(4) << 12];
+            auto zahl = [datum](int k) {
+                return static_cast<unsigned>((datum[k] & 0x0F) * 10 + (datum[k + 1] & 0x0F));
+            };
+            return FEinordnung[Schluessel(zahl(3), zahl(0))];
         }
     }
 
   private:
-    // The key of a day and month in the table: their four digits, the tens of the day, of the
-    // month, then the ones of the day, of the month, each in a half of a byte.
-    static constexpr unsigned Schluessel(unsigned monat, unsigned tag) {
-        return tag / 10 | (monat / 10) << 4 | (tag % 10) << 8 | (monat % 10) << 12;
-    }
+    // The place of a day and month from 0 to 99 in the table: the day in the lower seven
+    // bits, the month in the seven above, so that the months of the year lie together.
+    static constexpr unsigned Schluessel(unsigned monat, unsigned tag) { return tag | monat << 7; }
 
     rtl::Tagesnummer GeburtstagIm(int jahr, unsigned monat, unsigned tag) const {
         return liste::GeburtstagImMonat(FAnfang[jahr][monat - 1], FSchaltjahr[jahr], monat, tag);
@@ -100,8 +103,8 @@ class THeute {
     rtl::Tagesnummer FEnde;
     rtl::Tagesnummer FAnfang[2][12]{};
     bool FSchaltjahr[2]{};
-    // By the key of day and month; Ungueltig where no date is.
-    std::array<TEinordnung, 0x10000> FEinordnung{};
+    // By the place of day and month; Ungueltig where no date is.
+    std::array<TEinordnung, 100 << 7> FEinordnung{};
 };
 
 // What the report shows of a sound entry.
