@@ -3,8 +3,9 @@
 // usual shape of a line.
 //
 // The entry rule is liste/Eintrag.h's and the date rules are liste/Datumsregeln.h's; what
-// is added here is speed: the month starts of this year and the next are worked out once a
-// run, and most lines are decided in a single look at each byte.
+// is added here is speed: the month starts of this year and the next and where every day
+// and month of birth falls are worked out once a run, and most lines are decided from their
+// last 32 bytes.
 #pragma once
 
 #include <algorithm>
