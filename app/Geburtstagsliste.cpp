@@ -78,24 +78,27 @@ TLauf ListeAbarbeiten(plattform::TPlattform& plattform, const TBerichtsangaben& 
     BerichtskopfSchreiben(angaben, konsole);
     const liste::TListe& treffer = pruefung.GetTreffer();
     int laufnummer = 0;
-    if (befund->Art.Kodierung == rtl::TKodierung::Utf8) {
-        // A UTF-8 list's lines are printed from their bytes, which are well-formed, with no
-        // detour through UTF-16 where the output takes UTF-8 (TPlattform::Utf8Schreiben).
-        const rtl::TKurznamenUtf8 namen = rtl::KurznamenUtf8(angaben.Namen);
+    auto berichten = [&](auto&& auswerten, const auto& namen) {
         for (std::size_t k = 0; k < treffer.Count(); ++k) {
-            if (const auto eintrag = EintragAuswerten(treffer.Zeile(k).Bytes, heute)) {
+            if (const auto eintrag = auswerten(treffer.Zeile(k))) {
                 BerichtszeileSchreiben(*eintrag, ++laufnummer, heute, namen, konsole);
             }
         }
+    };
+    if (befund->Art.Kodierung == rtl::TKodierung::Utf8) {
+        // A UTF-8 list's lines are printed from their bytes, which are well-formed, with no
+        // detour through UTF-16 where the output takes UTF-8 (TPlattform::Utf8Schreiben).
+        berichten([&](const liste::TAusschnitt& z) { return EintragAuswerten(z.Bytes, heute); },
+                  rtl::KurznamenUtf8(angaben.Namen));
     } else {
-        for (std::size_t k = 0; k < treffer.Count(); ++k) {
-            dekodiert.clear();
-            leser.Dekodieren(treffer.Zeile(k), dekodiert);
-            // Sound in its bytes, sound as text: the check and the text see the same ASCII.
-            if (const auto eintrag = EintragAuswerten(rtl::TextView(dekodiert), heute)) {
-                BerichtszeileSchreiben(*eintrag, ++laufnummer, heute, angaben.Namen, konsole);
-            }
-        }
+        // Sound in its bytes, sound as text: the check and the text see the same ASCII.
+        berichten(
+            [&](const liste::TAusschnitt& z) {
+                dekodiert.clear();
+                leser.Dekodieren(z, dekodiert);
+                return EintragAuswerten(rtl::TextView(dekodiert), heute);
+            },
+            angaben.Namen);
     }
     BerichtsendeSchreiben(laufnummer, konsole);
     return TLauf::Bericht;

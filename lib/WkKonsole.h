@@ -42,7 +42,7 @@ class TKonsole {
   private:
     plattform::TPlattform& FPlattform;
     rtl::TAnhaenger<char16_t> FZeile;  // the line being written
-    rtl::TAnhaenger<char> FUtf8Zeile;
+    rtl::TAnhaenger<char> FUtf8Zeile;  // the same for a line of UTF-8 bytes
 };
 
 }  // namespace wk

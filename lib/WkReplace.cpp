@@ -1,10 +1,6 @@
 #include "WkReplace.h"
 
-#include <string_view>
-
 namespace wk {
-
-using namespace std::literals;
 
 void TagesnamenKuerzen(rtl::TDatumsnamen& namen) {
     for (rtl::Text& name : namen.KurzeTage) {

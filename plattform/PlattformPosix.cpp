@@ -258,13 +258,13 @@ class TPlattformPosix final : public TPlattform {
 
     void Schreiben(rtl::TextView text) override {
         Kodieren(text, FPuffer);
-        if (FAufTerminal || FPuffer.size() >= Ausgabepuffer) Leeren();
+        Gepuffert();
     }
 
     void Utf8Schreiben(std::string_view bytes) override {
         if (!FUtf8Ausgabe) return TPlattform::Utf8Schreiben(bytes);
         FPuffer += bytes;
-        if (FAufTerminal || FPuffer.size() >= Ausgabepuffer) Leeren();
+        Gepuffert();
     }
 
     void Leeren() override {
@@ -387,6 +387,12 @@ class TPlattformPosix final : public TPlattform {
         std::string bytes;
         rtl::Utf8Kodieren(pfad, bytes);
         return bytes;
+    }
+
+    // What was just added to the output buffer goes out at once on a terminal, else when the
+    // buffer is full.
+    void Gepuffert() {
+        if (FAufTerminal || FPuffer.size() >= Ausgabepuffer) Leeren();
     }
 
     // Appends text in the output's character set; what it cannot hold becomes '?'.

@@ -16,12 +16,11 @@ TDatumsnamen DeutscheDatumsnamen() {
 
 TKurznamenUtf8 KurznamenUtf8(const TDatumsnamen& namen) {
     TKurznamenUtf8 utf8;
-    for (std::size_t k = 0; k < namen.KurzeTage.size(); ++k) {
-        Utf8Kodieren(namen.KurzeTage[k], utf8.KurzeTage[k]);
-    }
-    for (std::size_t k = 0; k < namen.KurzeMonate.size(); ++k) {
-        Utf8Kodieren(namen.KurzeMonate[k], utf8.KurzeMonate[k]);
-    }
+    auto kodieren = [](const auto& texte, auto& bytes) {
+        for (std::size_t k = 0; k < texte.size(); ++k) Utf8Kodieren(texte[k], bytes[k]);
+    };
+    kodieren(namen.KurzeTage, utf8.KurzeTage);
+    kodieren(namen.KurzeMonate, utf8.KurzeMonate);
     return utf8;
 }
 
