@@ -372,18 +372,21 @@ inline void Utf16Lesen(const char* bytes, std::size_t anzahl, bool gross, char16
 class TBruchmarken {
   public:
     void Setzen(std::string_view text) {
-        FLaenge = text.size();
-        FWoerter.resize((FLaenge + 63) / 64 + 1);
+        const std::size_t n = text.size();
+        FWoerter.resize(n / 64 + 1);
         FForm = Zeilenbruchmarken(text, FWoerter.data());
-        FWoerter.back() = 0;  // behind the stretch: no more breaks
+        // A mark at the stretch's end, where the search for the next break stops; a
+        // stretch of whole blocks has a word of its own for it.
+        if (n % 64 == 0) FWoerter.back() = 0;
+        FWoerter.back() |= std::uint64_t{1} << (n % 64);
     }
+    // The marks of each block of 64 bytes, bit k for the block's byte k, and one more at the
+    // stretch's end.
     const std::uint64_t* Woerter() const { return FWoerter.data(); }
-    std::size_t Laenge() const { return FLaenge; }
     TBruchform Form() const { return FForm; }
 
   private:
     std::vector<std::uint64_t> FWoerter;
-    std::size_t FLaenge = 0;
     TBruchform FForm = TBruchform::Gemischt;
 };
 
@@ -395,32 +398,33 @@ class TZeilenbrueche {
   public:
     // The breaks from `ab` on. An LF right after a CR belongs to the CR's break, also where
     // the CR lies before `ab`.
-    TZeilenbrueche(const TBruchmarken& marken, std::size_t ab)
-        : FWoerter(marken.Woerter()), FLaenge(marken.Laenge()) {
+    TZeilenbrueche(const TBruchmarken& marken, std::size_t ab) : FWoerter(marken.Woerter()) {
         Ab(ab);
     }
 
-    // The position of the next break, or the length of the stretch when none is left.
+    // The position of the next break, or the length of the stretch when none is left (and
+    // then no more calls).
     std::size_t Naechster() {
-        while (FMarken == 0) {
-            if (FBlock + 64 >= FLaenge) return FLaenge;
+        // Most lines end in the block where the last one ended; the mark at the stretch's
+        // end stops the search for the others.
+        while (__builtin_expect(FMarken == 0, 0)) {
             FBlock += 64;
             FMarken = FWoerter[FBlock / 64];
         }
-        const std::size_t bruch = FBlock + static_cast<std::size_t>(std::countr_zero(FMarken));
+        const std::size_t bruch = FBlock + static_cast<unsigned>(std::countr_zero(FMarken));
         FMarken &= FMarken - 1;
         return bruch;
     }
 
-    // Goes on with the breaks from `ab` on, which lies ahead of the last break taken.
+    // Goes on with the breaks from `ab` on, which lies ahead of the last break taken and
+    // not beyond the stretch's end.
     void Ab(std::size_t ab) {
         FBlock = ab & ~std::size_t{63};
-        FMarken = ab < FLaenge ? FWoerter[FBlock / 64] & (~std::uint64_t{0} << (ab - FBlock)) : 0;
+        FMarken = FWoerter[FBlock / 64] & (~std::uint64_t{0} << (ab - FBlock));
     }
 
   private:
     const std::uint64_t* FWoerter;
-    std::size_t FLaenge;
     std::size_t FBlock = 0;     // the block whose marks FMarken holds
     std::uint64_t FMarken = 0;  // the breaks of that block not yet taken
 };
