@@ -73,23 +73,34 @@ std::size_t Utf8ZweibyteLaufAvx2(const char* p, std::size_t i, std::size_t n);
 // without it, no block is passed.
 inline std::size_t Utf8ZweibyteLaufSse2(const char* p, std::size_t i, std::size_t n) {
 #ifdef GEBURTSTAG_SSE2
-    // Compared as signed bytes: 0x80 to 0xBF are -128 to -65, 0xC2 to 0xDF are -62 to -33.
+    // Compared as signed bytes: 0x80 to 0xBF are -128 to -65; 0xC2 to 0xDF plus 0xBE are
+    // -128 to -99, which no other byte plus 0xBE is.
     const __m128i null = _mm_setzero_si128();
     __m128i vorher = null;  // the first bytes of two-byte sequences in the last block passed
     while (i + 64 <= n) {
+        __m128i bloecke[4];
+        __m128i alle = vorher;
+        for (std::size_t k = 0; k < 4; ++k) {
+            bloecke[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 16 * k));
+            alle = _mm_or_si128(alle, bloecke[k]);
+        }
+        // A block of ASCII, after one with no first byte, at a glance.
+        if (_mm_movemask_epi8(alle) == 0) {
+            i += 64;
+            continue;
+        }
         __m128i fehler = null;
         __m128i zuletzt = vorher;
-        for (std::size_t k = 0; k < 4; ++k) {
-            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 16 * k));
+        for (const __m128i block : bloecke) {
             const __m128i folge = _mm_cmplt_epi8(block, _mm_set1_epi8(-64));
-            const __m128i erstes = _mm_and_si128(_mm_cmpgt_epi8(block, _mm_set1_epi8(-63)),
-                                                 _mm_cmplt_epi8(block, _mm_set1_epi8(-32)));
+            const __m128i erstes = _mm_cmplt_epi8(
+                _mm_add_epi8(block, _mm_set1_epi8(static_cast<char>(0xBE))), _mm_set1_epi8(-98));
             // Every continuation byte must follow a first byte and every first byte be
-            // followed by one; no other byte above 0x7F may occur.
+            // followed by one; no other byte above 0x7F may occur (its own top bit, left
+            // where it is neither). Only the top bit of each byte of `fehler` counts.
             const __m128i davor =
                 _mm_or_si128(_mm_slli_si128(erstes, 1), _mm_srli_si128(zuletzt, 15));
-            const __m128i andere =
-                _mm_andnot_si128(_mm_or_si128(erstes, folge), _mm_cmplt_epi8(block, null));
+            const __m128i andere = _mm_xor_si128(block, _mm_or_si128(erstes, folge));
             fehler = _mm_or_si128(fehler, _mm_or_si128(_mm_xor_si128(folge, davor), andere));
             zuletzt = erstes;
         }

@@ -14,11 +14,11 @@ namespace rtl {
 
 namespace {
 
-// For each byte, whether it is 0xC2 to 0xDF, the first byte of a two-byte sequence;
-// compared as signed bytes, -62 to -33.
+// For each byte, whether it is 0xC2 to 0xDF, the first byte of a two-byte sequence: those
+// bytes plus 0xBE are 0x80 to 0x9D, -128 to -99 as signed bytes, and no others are.
 AVX2 __m256i ErsteBytes(__m256i bytes) {
-    return _mm256_and_si256(_mm256_cmpgt_epi8(bytes, _mm256_set1_epi8(-63)),
-                            _mm256_cmpgt_epi8(_mm256_set1_epi8(-32), bytes));
+    return _mm256_cmpgt_epi8(_mm256_set1_epi8(-98),
+                             _mm256_add_epi8(bytes, _mm256_set1_epi8(static_cast<char>(0xBE))));
 }
 
 // For each byte, the mark of the byte before it, where the one before the first is the last
@@ -27,13 +27,13 @@ AVX2 __m256i VorigeMarken(__m256i marken, __m256i zuvor) {
     return _mm256_alignr_epi8(marken, _mm256_permute2x128_si256(zuvor, marken, 0x21), 15);
 }
 
-// The bytes that break the rule of ASCII and two-byte sequences, given the first bytes among
-// them and before each: every continuation byte (0x80 to 0xBF, -128 to -65) must follow a
-// first byte and every first byte be followed by one; no other byte above 0x7F may occur.
+// The bytes that break the rule of ASCII and two-byte sequences, in the top bit of each,
+// given the first bytes among them and before each: every continuation byte (0x80 to 0xBF,
+// -128 to -65) must follow a first byte and every first byte be followed by one; no other
+// byte above 0x7F may occur (a byte's own top bit, left where it is neither).
 AVX2 __m256i Zweibytefehler(__m256i bytes, __m256i erste, __m256i davor) {
     const __m256i folge = _mm256_cmpgt_epi8(_mm256_set1_epi8(-64), bytes);
-    const __m256i andere = _mm256_andnot_si256(_mm256_or_si256(erste, folge),
-                                               _mm256_cmpgt_epi8(_mm256_setzero_si256(), bytes));
+    const __m256i andere = _mm256_xor_si256(bytes, _mm256_or_si256(erste, folge));
     return _mm256_or_si256(_mm256_xor_si256(folge, davor), andere);
 }
 
@@ -49,15 +49,21 @@ __attribute__((target("avx2"))) std::size_t Utf8ZweibyteLaufAvx2(const char* p, 
     // The same test as Utf8ZweibyteLaufSse2, on the two halves of a block at a time.
     __m256i vorher =
         _mm256_setzero_si256();  // the first bytes of two-byte sequences in the last block passed
+    const __m256i oben = _mm256_set1_epi8(-128);  // the top bit of each byte
     while (i + 64 <= n) {
         const __m256i vorn = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
         const __m256i hinten = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 32));
+        // A block of ASCII, after one with no first byte, at a glance.
+        if (_mm256_testz_si256(_mm256_or_si256(_mm256_or_si256(vorn, hinten), vorher), oben)) {
+            i += 64;
+            continue;
+        }
         const __m256i ersteVorn = ErsteBytes(vorn);
         const __m256i ersteHinten = ErsteBytes(hinten);
         const __m256i fehler = _mm256_or_si256(
             Zweibytefehler(vorn, ersteVorn, VorigeMarken(ersteVorn, vorher)),
             Zweibytefehler(hinten, ersteHinten, VorigeMarken(ersteHinten, ersteVorn)));
-        if (!_mm256_testz_si256(fehler, fehler)) break;
+        if (!_mm256_testz_si256(fehler, oben)) break;
         vorher = ersteHinten;
         i += 64;
     }

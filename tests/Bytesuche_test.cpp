@@ -262,6 +262,7 @@ TEST(Bytesuche, Utf8ZweibyteLaufNachDerRegel) {
                                         "\xDF\xBF",
                                         "\xC2\x80",
                                         "\xE2\x82\xAC",
+                                        "\xE0\xA0\x80",
                                         "\xC3",
                                         "\xBC",
                                         "\xC0\x80",
@@ -273,8 +274,14 @@ TEST(Bytesuche, Utf8ZweibyteLaufNachDerRegel) {
         const std::size_t laenge = zufall() % 400;
         const unsigned selten =
             1 + runde % 7;  // how often in 1000 a piece other than the first five
+        // How often in 1000 a two-byte letter: in every other round so rarely that blocks of
+        // ASCII alone come before and after blocks with them.
+        const unsigned zweibyte = runde % 2 == 0 ? 400 : 20;
         while (text.size() < laenge) {
-            const std::size_t wahl = zufall() % 1000 < selten ? 5 + zufall() % 9 : zufall() % 5;
+            const unsigned wurf = zufall() % 1000;
+            const std::size_t wahl = wurf < selten              ? 5 + zufall() % 10
+                                     : wurf < selten + zweibyte ? 3 + zufall() % 2
+                                                                : zufall() % 3;
             text += stuecke[wahl];
         }
         const std::size_t ab = runde % 3 == 0 ? 0 : text.find_first_of("aZ ");
@@ -287,6 +294,27 @@ TEST(Bytesuche, Utf8ZweibyteLaufNachDerRegel) {
         }
 #endif
         ASSERT_EQ(rtl::Utf8ZweibyteLauf(text.data(), ab, text.size()), erwartet) << runde;
+    }
+}
+
+// A block of ASCII alone is passed at a glance, unless the block before ends with a first
+// byte, whose continuation it lacks.
+TEST(Bytesuche, Utf8ZweibyteLaufUeberBloeckeNurAusAscii) {
+    const std::string ascii(64, 'a');
+    const std::pair<std::string, std::size_t> faelle[] = {
+        {ascii + ascii, 128},
+        {std::string(63, 'a') + "\xC3" + ascii, 63},
+        {std::string(63, 'a') + "\xC3\xBC" + std::string(63, 'a') + ascii, 192},
+        {ascii + std::string(63, 'a') + "\xC3" + ascii, 127},
+        {ascii + std::string(63, 'a') + "\xFF", 64}};
+    for (const auto& [text, erwartet] : faelle) {
+        ASSERT_EQ(ZweibyteLaufEinfach(text, 0), erwartet) << text;
+        EXPECT_EQ(rtl::Utf8ZweibyteLaufSse2(text.data(), 0, text.size()), erwartet) << text;
+#ifdef GEBURTSTAG_AVX2
+        if (rtl::HatAvx2()) {
+            EXPECT_EQ(rtl::Utf8ZweibyteLaufAvx2(text.data(), 0, text.size()), erwartet) << text;
+        }
+#endif
     }
 }
 
