@@ -244,18 +244,25 @@ bool UeblicheZeileAusserhalbKopiert(std::string_view zeile, const THeute& heute)
     const std::size_t n = zeile.size();
     if (davor + n < 32) return UeblicheZeileAusserhalbKopiert(zeile, heute);
     const char* const ende = zeile.data() + n;
-    // The name: not empty, its first byte no blank, no '|' in it. Of the 32 bytes before the
-    // end, bit k for ende[k - 32], the name holds the 20 before the date's '|' from the
-    // line's start on (and a longer line's start is looked at below).
-    const std::uint32_t striche =
-        rtl::Marken16(ende - 32, '|') | (rtl::Marken16(ende - 16, '|') << 16);
-    const std::size_t davorImBlock = 32 - std::min<std::size_t>(n, 32);
-    if (n < 13 || rtl::IstLeerzeichen(zeile[0]) || (striche & 0xFFFFF) >> davorImBlock != 0 ||
+    // The '|' among the 32 bytes before the end, in the first 16 and the last 16 of them;
+    // the date's is bit 4 of the latter.
+    const std::uint32_t vorn = rtl::Marken16(ende - 32, '|');
+    const std::uint32_t hinten = rtl::Marken16(ende - 16, '|');
+    if (rtl::IstLeerzeichen(zeile[0]) ||
         rtl::MusterMarken16(ende - 16, UeblichesEndeVon, UeblichesEndeSpanne) != 0xFFFF ||
         std::memcmp(ende - 4, "0000", 4) == 0) {
         return false;
     }
-    if (n > 32 && rtl::KommtVor('|', zeile, n - 32)) return false;
+    // The name: not empty, its first byte no blank (above), no '|' in it. Most lines have
+    // 16 to 32 bytes and no '|' before the date's among those 32, which settles it.
+    if (n - 16 > 16 || (vorn | (hinten ^ 0x10)) != 0) [[unlikely]] {
+        // Bit k for ende[k - 32]: the name holds the 20 bytes before the date's '|' from the
+        // line's start on, and a longer line's start is looked at below.
+        const std::uint32_t striche = vorn | (hinten << 16);
+        const std::size_t davorImBlock = 32 - std::min<std::size_t>(n, 32);
+        if (n < 13 || (striche & 0xFFFFF) >> davorImBlock != 0) return false;
+        if (n > 32 && rtl::KommtVor('|', zeile, n - 32)) return false;
+    }
     return heute.Einordnen(ende - 10) == TEinordnung::Ausserhalb;
 }
 
