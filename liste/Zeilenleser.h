@@ -89,27 +89,42 @@ class TZeilenleser {
                                    einheiten + anfang, anfang};
             }
         };
+        // The line from i on to the receiver, and i past its break: false when the piece or
+        // the receiver ends with it, and then what Zeilen returns in `ergebnis`.
+        bool ergebnis = true;
+        auto weiter = [&]() __attribute__((always_inline)) {
+            const std::size_t ende = brueche.Naechster();
+            if (ende == n) {
+                FRest.Anhaengen(teil(i, n - i));
+                return false;
+            }
+            if (!zeile(teil(i, ende - i))) {
+                ergebnis = Anhalten();
+                return false;
+            }
+            if constexpr (Form == rtl::TBruchform::NurLf) {
+                i = ende + 1;
+            } else if constexpr (Form == rtl::TBruchform::NurCrLf) {
+                i = ende + 2;  // each CR has its LF in the piece
+            } else {
+                return NachDemBruch(bytes, ende, i);
+            }
+            return true;
+        };
         while (i < n) {
-            if (rtl::IstLeerzeichen(bytes[i])) {
+            // A line that begins with a blank may be one of a run of blank lines. Every
+            // other line is handed on in a branch of its own, where the compiler knows its
+            // first byte to be no blank and spares an inlined receiver its own look at it.
+            if (rtl::IstLeerzeichen(bytes[i])) [[unlikely]] {
                 const std::size_t anfang = LeereZeilenUeberspringen(bytes, i);
                 if (anfang == n) return true;
                 if (anfang != i) {
                     i = anfang;
                     brueche.Ab(i);
                 }
-            }
-            const std::size_t ende = brueche.Naechster();
-            if (ende == n) {
-                FRest.Anhaengen(teil(i, n - i));
-                return true;
-            }
-            if (!zeile(teil(i, ende - i))) return Anhalten();
-            if constexpr (Form == rtl::TBruchform::NurLf) {
-                i = ende + 1;
-            } else if constexpr (Form == rtl::TBruchform::NurCrLf) {
-                i = ende + 2;  // each CR has its LF in the piece
-            } else if (!NachDemBruch(bytes, ende, i)) {
-                return true;
+                if (!weiter()) return ergebnis;
+            } else if (!weiter()) {
+                return ergebnis;
             }
         }
         return true;
