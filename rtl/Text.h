@@ -167,7 +167,8 @@ class TAnhaenger {
 // Appends the decimal digits of zahl (with a leading '-' when negative), padded with
 // leading zeros to at least `mindestens` digits, to UTF-16 text or to bytes alike (a string
 // or a TAnhaenger). Numbers of one or two digits, the most a report line prints, are
-// appended in line; ZahlAnhaengenLang takes every other.
+// appended in line; ZahlAnhaengenLang takes every other, those of up to four digits (a
+// year, a line number) at once.
 template <class S>
 [[gnu::noinline]] void ZahlAnhaengenLang(S& ziel, std::int64_t zahl, int mindestens);
 template <class S>
@@ -186,7 +187,39 @@ void ZahlAnhaengen(S& ziel, std::int64_t zahl, int mindestens = 1) {
 }
 
 template <class S>
+[[gnu::noinline]] void ZahlAnhaengenBeliebig(S& ziel, std::int64_t zahl, int mindestens);
+
+template <class S>
 void ZahlAnhaengenLang(S& ziel, std::int64_t zahl, int mindestens) {
+    using Z = typename S::value_type;
+    if (zahl >= 0 && zahl < 10000 && mindestens <= 4) {
+        // Up to four digits, as a year or a report's line number has: each digit at once.
+        const auto wert = static_cast<unsigned>(zahl);
+        const Z ziffern[4] = {
+            static_cast<Z>('0' + wert / 1000), static_cast<Z>('0' + wert / 100 % 10),
+            static_cast<Z>('0' + wert / 10 % 10), static_cast<Z>('0' + wert % 10)};
+        // Each length appended as a constant, which needs no call to copy.
+        switch (std::max(mindestens, 1 + int{wert >= 10} + int{wert >= 100} + int{wert >= 1000})) {
+            case 1:
+                ziel.append(ziffern + 3, 1);
+                return;
+            case 2:
+                ziel.append(ziffern + 2, 2);
+                return;
+            case 3:
+                ziel.append(ziffern + 1, 3);
+                return;
+            default:
+                ziel.append(ziffern, 4);
+                return;
+        }
+    }
+    ZahlAnhaengenBeliebig(ziel, zahl, mindestens);
+}
+
+// Any number, however long and padded.
+template <class S>
+void ZahlAnhaengenBeliebig(S& ziel, std::int64_t zahl, int mindestens) {
     using Z = typename S::value_type;
     // Written from the back into a buffer, then appended in one piece.
     Z ziffern[24];

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -87,6 +89,18 @@ TEST(ZahlAnhaengen, FuelltMitNullen) {
         Text ziel;
         rtl::ZahlAnhaengen(ziel, fall.Zahl, fall.Mindestens);
         EXPECT_EQ(ziel, fall.Text) << fall.Zahl << " " << fall.Mindestens;
+    }
+    // Every number of up to four digits, taken digit by digit at once, and just beyond,
+    // against printf's digits, as bytes.
+    for (std::int64_t zahl = -2; zahl <= 10001; ++zahl) {
+        for (int mindestens = 0; mindestens <= 5; ++mindestens) {
+            char erwartet[32];
+            std::snprintf(erwartet, sizeof erwartet, zahl < 0 ? "-%0*lld" : "%0*lld",
+                          std::max(1, mindestens), static_cast<long long>(zahl < 0 ? -zahl : zahl));
+            std::string ziel;
+            rtl::ZahlAnhaengen(ziel, zahl, mindestens);
+            ASSERT_EQ(ziel, erwartet) << zahl << " " << mindestens;
+        }
     }
 }
 
