@@ -246,19 +246,19 @@ TBruchform ZeilenbruchmarkenAvx2(std::string_view text, std::uint64_t* marken);
 inline TBruchform ZeilenbruchmarkenSse2(std::string_view text, std::uint64_t* marken) {
     const std::size_t n = text.size();
     TBruchsammler sammler;
-    for (std::size_t block = 0; block < n; block += 64) {
-        std::uint64_t lf;
-        std::uint64_t cr;
-        if (block + 64 <= n) {
-            Zeilenendemarken64(text.data() + block, lf, cr);
-        } else {
-            // The last, short block: searched in a copy, so that nothing beyond the end is
-            // read.
-            char rest[64] = {};
-            std::memcpy(rest, text.data() + block, n - block);
-            Zeilenendemarken64(rest, lf, cr);
-        }
+    std::uint64_t lf;
+    std::uint64_t cr;
+    std::size_t anfang = 0;
+    for (; anfang + 64 <= n; anfang += 64) {
+        Zeilenendemarken64(text.data() + anfang, lf, cr);
         *marken++ = sammler.Block(lf, cr);
+    }
+    if (anfang < n) {
+        // The last, short block: searched in a copy, so that nothing beyond the end is read.
+        char rest[64] = {};
+        std::memcpy(rest, text.data() + anfang, n - anfang);
+        Zeilenendemarken64(rest, lf, cr);
+        *marken = sammler.Block(lf, cr);
     }
     return sammler.Form();
 }

@@ -37,6 +37,23 @@ AVX2 __m256i Zweibytefehler(__m256i bytes, __m256i erste, __m256i davor) {
     return _mm256_or_si256(_mm256_xor_si256(folge, davor), andere);
 }
 
+// A bit for each of the 64 bytes at p that is c.
+AVX2 std::uint64_t Marken64(__m256i vorn, __m256i hinten, char c) {
+    const __m256i zeichen = _mm256_set1_epi8(c);
+    const auto v =
+        static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(vorn, zeichen)));
+    const auto h =
+        static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(hinten, zeichen)));
+    return static_cast<std::uint64_t>(h) << 32 | v;
+}
+
+// The break marks of the 64 bytes at p, the next block for `sammler`.
+AVX2 std::uint64_t Bruchmarken64(const char* p, TBruchsammler& sammler) {
+    const __m256i vorn = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i hinten = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+    return sammler.Block(Marken64(vorn, hinten, '\n'), Marken64(vorn, hinten, '\r'));
+}
+
 }  // namespace
 
 bool HatAvx2() {
@@ -74,30 +91,14 @@ __attribute__((target("avx2"))) std::size_t Utf8ZweibyteLaufAvx2(const char* p, 
 __attribute__((target("avx2"))) TBruchform ZeilenbruchmarkenAvx2(std::string_view text,
                                                                  std::uint64_t* marken) {
     const std::size_t n = text.size();
-    const __m256i lfs = _mm256_set1_epi8('\n');
-    const __m256i crs = _mm256_set1_epi8('\r');
     TBruchsammler sammler;
-    for (std::size_t block = 0; block < n; block += 64) {
-        const char* p = text.data() + block;
-        alignas(32) char rest[64];
-        if (block + 64 > n) {
-            // The last, short block: searched in a copy, so that nothing beyond the end is
-            // read.
-            std::memset(rest, 0, sizeof rest);
-            std::memcpy(rest, p, n - block);
-            p = rest;
-        }
-        const __m256i vorn = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-        const __m256i hinten = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
-        const auto marken64 = [](std::int32_t vorn32, std::int32_t hinten32) {
-            return static_cast<std::uint64_t>(static_cast<std::uint32_t>(hinten32)) << 32 |
-                   static_cast<std::uint32_t>(vorn32);
-        };
-        const std::uint64_t lf = marken64(_mm256_movemask_epi8(_mm256_cmpeq_epi8(vorn, lfs)),
-                                          _mm256_movemask_epi8(_mm256_cmpeq_epi8(hinten, lfs)));
-        const std::uint64_t cr = marken64(_mm256_movemask_epi8(_mm256_cmpeq_epi8(vorn, crs)),
-                                          _mm256_movemask_epi8(_mm256_cmpeq_epi8(hinten, crs)));
-        *marken++ = sammler.Block(lf, cr);
+    std::size_t anfang = 0;
+    for (; anfang + 64 <= n; anfang += 64) *marken++ = Bruchmarken64(text.data() + anfang, sammler);
+    if (anfang < n) {
+        // The last, short block: searched in a copy, so that nothing beyond the end is read.
+        alignas(32) char rest[64] = {};
+        std::memcpy(rest, text.data() + anfang, n - anfang);
+        *marken = Bruchmarken64(rest, sammler);
     }
     return sammler.Form();
 }
