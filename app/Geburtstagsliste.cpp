@@ -15,9 +15,10 @@ class TPruefung {
     explicit TPruefung(const THeute& heute) : FHeute(heute) {}
 
     // False at the first faulty line, which is kept. The usual line, sound and not printed,
-    // is decided here, in the loop over the lines; every other one out of line.
-    [[gnu::always_inline]] bool Zeile(const liste::TAusschnitt& zeile) {
-        return UeblicheZeileAusserhalb(zeile.Bytes, zeile.Davor, FHeute) ||
+    // is decided here, in the loop over the lines, from the `heute` the loop holds (the
+    // one given to the constructor); every other one out of line.
+    [[gnu::always_inline]] bool Zeile(const liste::TAusschnitt& zeile, const THeute& heute) {
+        return UeblicheZeileAusserhalb(zeile.Bytes, zeile.Davor, heute) ||
                Abwaegen(zeile.Bytes, zeile.Einheiten);
     }
 
@@ -57,8 +58,8 @@ TLauf ListeAbarbeiten(plattform::TPlattform& plattform, const TBerichtsangaben& 
     // Reading, decoding, lines and the check, piece by piece.
     liste::TListenleser leser(plattform.Ansi());
     TPruefung pruefung(heute);
-    auto zeile = [&pruefung](const liste::TAusschnitt& z) __attribute__((always_inline)) {
-        return pruefung.Zeile(z);
+    auto zeile = [&pruefung, &heute ](const liste::TAusschnitt& z) __attribute__((always_inline)) {
+        return pruefung.Zeile(z, heute);
     };
     if (plattform.DateiLesen(angaben.Indatei, [&](std::span<char> stueck) {
             leser.Weiter(stueck, zeile);
