@@ -78,20 +78,10 @@ inline std::size_t Utf8ZweibyteLaufSse2(const char* p, std::size_t i, std::size_
     const __m128i null = _mm_setzero_si128();
     __m128i vorher = null;  // the first bytes of two-byte sequences in the last block passed
     while (i + 64 <= n) {
-        __m128i bloecke[4];
-        __m128i alle = vorher;
-        for (std::size_t k = 0; k < 4; ++k) {
-            bloecke[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 16 * k));
-            alle = _mm_or_si128(alle, bloecke[k]);
-        }
-        // A block of ASCII, after one with no first byte, at a glance.
-        if (_mm_movemask_epi8(alle) == 0) {
-            i += 64;
-            continue;
-        }
         __m128i fehler = null;
         __m128i zuletzt = vorher;
-        for (const __m128i block : bloecke) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 16 * k));
             const __m128i folge = _mm_cmplt_epi8(block, _mm_set1_epi8(-64));
             const __m128i erstes = _mm_cmplt_epi8(
                 _mm_add_epi8(block, _mm_set1_epi8(static_cast<char>(0xBE))), _mm_set1_epi8(-98));

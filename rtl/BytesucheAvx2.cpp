@@ -70,11 +70,6 @@ __attribute__((target("avx2"))) std::size_t Utf8ZweibyteLaufAvx2(const char* p, 
     while (i + 64 <= n) {
         const __m256i vorn = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
         const __m256i hinten = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 32));
-        // A block of ASCII, after one with no first byte, at a glance.
-        if (_mm256_testz_si256(_mm256_or_si256(_mm256_or_si256(vorn, hinten), vorher), oben)) {
-            i += 64;
-            continue;
-        }
         const __m256i ersteVorn = ErsteBytes(vorn);
         const __m256i ersteHinten = ErsteBytes(hinten);
         const __m256i fehler = _mm256_or_si256(

@@ -297,8 +297,8 @@ TEST(Bytesuche, Utf8ZweibyteLaufNachDerRegel) {
     }
 }
 
-// A block of ASCII alone is passed at a glance, unless the block before ends with a first
-// byte, whose continuation it lacks.
+// Blocks of ASCII alone around blocks with letters beyond it: a block that begins without
+// the continuation of the first byte that ends the block before breaks the run.
 TEST(Bytesuche, Utf8ZweibyteLaufUeberBloeckeNurAusAscii) {
     const std::string ascii(64, 'a');
     const std::pair<std::string, std::size_t> faelle[] = {
