@@ -29,17 +29,26 @@ std::size_t BisNul(std::string_view bytes, bool& nul) {
 TAusschnitt TTextquelle::Umwandeln(std::span<char> bytes) {
     FGroesse += bytes.size();
     switch (FStand) {
-        case TStand::Kopf:
+        case TStand::Kopf: {
             // The byte-order mark needs the first three bytes, which may come in pieces.
+            const std::span<char> stueck = bytes;
+            const bool kopfImStueck = FKopfLaenge == 0;
             while (FKopfLaenge < FKopf.size() && !bytes.empty()) {
                 FKopf[FKopfLaenge++] = bytes[0];
                 bytes = bytes.subspan(1);
             }
             if (FKopfLaenge < FKopf.size()) return {};
             KopfAuswerten();
+            if (kopfImStueck && FStand != TStand::Ganz) {
+                // The head came whole with this piece, whose own bytes go on from the mark.
+                const std::size_t marke = FKopf.size() - FGanz.size();
+                FGanz = std::string();
+                return KopfUebernehmen(stueck.subspan(marke));
+            }
             // What followed the mark in the head goes on together with the rest of the piece.
             FGanz.append(bytes.data(), bytes.size());
-            return KopfUebernehmen();
+            return KopfUebernehmen(FGanz);
+        }
         case TStand::Bytes:
             return BytesUebernehmen(bytes);
         case TStand::Utf16:
@@ -74,15 +83,15 @@ void TTextquelle::KopfAuswerten() {
     FGanz.assign(FKopf.data() + marke, FKopfLaenge - marke);
 }
 
-TAusschnitt TTextquelle::KopfUebernehmen() {
+TAusschnitt TTextquelle::KopfUebernehmen(std::span<char> text) {
     switch (FStand) {
         case TStand::Bytes:
-            return BytesUebernehmen(FGanz);
+            return BytesUebernehmen(text);
         case TStand::Utf16:
-            return Utf16Uebernehmen(FGanz);
+            return Utf16Uebernehmen(text);
         case TStand::Ganz:
         case TStand::Kopf:
-            FUtf8.Weiter(FGanz);
+            FUtf8.Weiter(std::string_view(text.data(), text.size()));
             break;
     }
     return {};
@@ -92,7 +101,7 @@ TAusschnitt TTextquelle::Abschliessen() {
     TAusschnitt rest;
     if (FStand == TStand::Kopf) {
         KopfAuswerten();
-        rest = KopfUebernehmen();
+        rest = KopfUebernehmen(FGanz);
     }
     if (!FArt.MitMarke && !FUtf8.Gueltig()) FArt.Kodierung = rtl::TKodierung::Ansi;
     if (FStand != TStand::Ganz) return rest;

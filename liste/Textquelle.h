@@ -68,7 +68,8 @@ class TTextquelle {
     TAusschnitt Umwandeln(std::span<char> bytes);
     TAusschnitt Abschliessen();
     void KopfAuswerten();
-    TAusschnitt KopfUebernehmen();
+    // The text after the byte-order mark, as the head's state says.
+    TAusschnitt KopfUebernehmen(std::span<char> text);
     TAusschnitt BytesUebernehmen(std::span<char> bytes);
     TAusschnitt Utf16Uebernehmen(std::span<const char> bytes);
     // The units in FEinheiten, narrowed into FSchmal and handed on.
