@@ -406,8 +406,8 @@ class TZeilenbrueche {
     // The position of the next break, or the length of the stretch when none is left (and
     // then no more calls).
     std::size_t Naechster() {
-        // Most lines end in the block where the last one ended; the mark at the stretch's
-        // end stops the search for the others.
+        // On to the next block with a break, laid out of the way of the common case of a
+        // break left in this one; the mark at the stretch's end stops the search.
         while (__builtin_expect(FMarken == 0, 0)) {
             FBlock += 64;
             FMarken = FWoerter[FBlock / 64];
