@@ -36,10 +36,13 @@ mkdir -p "$daten"
 # them (1.6 % for six days); bench/zaehlen.sh, whose counts are to be compared from day to
 # day, pins the date.
 
+# The small list's runs take a millisecond or two, most of it the start of a process, whose
+# time spreads widely here; they get many more runs.
 if [ $kurz = 1 ]; then
-  klein=200 gross=1000 groesser=10000 laeufe=(--warmup 1 --runs 3)
+  klein=200 gross=1000 groesser=10000 laeufe=(--warmup 1 --runs 3) kleinLaeufe=(--warmup 1 --runs 3)
 else
   klein=200 gross=1000000 groesser=10000000 laeufe=(--warmup 3 --runs 15)
+  kleinLaeufe=(--warmup 20 --runs 300)
 fi
 
 erzeugen() {  # anzahl variante -> file name
@@ -101,7 +104,10 @@ echo "== awk: $(readlink -f "$(command -v awk)")"
 # The small list, as at a login: whole processes, the program not pinned; both builds in
 # one run with cat.
 datei=$(erzeugen $klein utf8)
+grossLaeufe=("${laeufe[@]}")
+laeufe=("${kleinLaeufe[@]}")
 mapfile -t t < <(zeiten "$programm $datei" "$paket $datei" "cat $datei")
+laeufe=("${grossLaeufe[@]}")
 melden "$klein Personen: Programm / cat" "$(zeitverhaeltnis "${t[0]}" "${t[2]}")" 1.1
 melden "$klein Personen: Debian-Bau / cat" "$(zeitverhaeltnis "${t[1]}" "${t[2]}")" 1.3
 
