@@ -237,8 +237,9 @@ bool UeblicheZeileAusserhalbKopiert(std::string_view zeile, const THeute& heute)
 // FesteFormZerlegen with one blank before the date and none behind it, decided from the
 // line's last 32 bytes, compared 16 at a time, and the run's table of days and months; it
 // looks back before the line's start (over `davor` bytes of its buffer) rather than test its
-// length first. False for every other line, which EintragSchnellPruefen and EintragPruefen
-// then decide.
+// length first, and at its first byte, which for an empty line is the one behind it (in the
+// run its break). False for every other line, which EintragSchnellPruefen and
+// EintragPruefen then decide.
 [[gnu::always_inline]] inline bool UeblicheZeileAusserhalb(std::string_view zeile,
                                                            std::size_t davor, const THeute& heute) {
     const std::size_t n = zeile.size();
