@@ -374,12 +374,14 @@ class TBruchmarken {
   public:
     void Setzen(std::string_view text) {
         const std::size_t n = text.size();
-        FWoerter.resize(n / 64 + 1);
+        FWoerter.resize(n / 64 + 2);
         FForm = Zeilenbruchmarken(text, FWoerter.data());
         // A mark at the stretch's end, where the search for the next break stops; a
-        // stretch of whole blocks has a word of its own for it.
-        if (n % 64 == 0) FWoerter.back() = 0;
-        FWoerter.back() |= std::uint64_t{1} << (n % 64);
+        // stretch of whole blocks has a word of its own for it. One empty word behind,
+        // which TZeilenbrueche may look at ahead.
+        if (n % 64 == 0) FWoerter[n / 64] = 0;
+        FWoerter[n / 64] |= std::uint64_t{1} << (n % 64);
+        FWoerter[n / 64 + 1] = 0;
     }
     // The marks of each block of 64 bytes, bit k for the block's byte k, and one more at the
     // stretch's end.
@@ -406,11 +408,18 @@ class TZeilenbrueche {
     // The position of the next break, or the length of the stretch when none is left (and
     // then no more calls).
     std::size_t Naechster() {
-        // On to the next block with a break, laid out of the way of the common case of a
-        // break left in this one; the mark at the stretch's end stops the search.
+        // Whether a line ends in the block of the last one or in the next is as the data
+        // fall, which the processor cannot foresee: the next block's marks stand ready and
+        // are taken without a jump. Only a block with no break at all (a line longer than
+        // a block) takes the loop; the mark at the stretch's end stops it.
+        const std::uint64_t weiter = 0 - std::uint64_t{FMarken == 0};
+        FMarken |= FNaechste & weiter;
+        FBlock += 64 & weiter;
+        FNaechste = FWoerter[FBlock / 64 + 1];
         while (__builtin_expect(FMarken == 0, 0)) {
             FBlock += 64;
             FMarken = FWoerter[FBlock / 64];
+            FNaechste = FWoerter[FBlock / 64 + 1];
         }
         const std::size_t bruch = FBlock + static_cast<unsigned>(std::countr_zero(FMarken));
         FMarken &= FMarken - 1;
@@ -422,12 +431,14 @@ class TZeilenbrueche {
     void Ab(std::size_t ab) {
         FBlock = ab & ~std::size_t{63};
         FMarken = FWoerter[FBlock / 64] & (~std::uint64_t{0} << (ab - FBlock));
+        FNaechste = FWoerter[FBlock / 64 + 1];
     }
 
   private:
     const std::uint64_t* FWoerter;
-    std::size_t FBlock = 0;     // the block whose marks FMarken holds
-    std::uint64_t FMarken = 0;  // the breaks of that block not yet taken
+    std::size_t FBlock = 0;       // the block whose marks FMarken holds
+    std::uint64_t FMarken = 0;    // the breaks of that block not yet taken
+    std::uint64_t FNaechste = 0;  // the marks of the block after it
 };
 
 }  // namespace rtl
