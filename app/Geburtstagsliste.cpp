@@ -12,14 +12,12 @@ namespace {
 // birthday falls into the preview window.
 class TPruefung {
   public:
-    explicit TPruefung(const THeute& heute) : FHeute(heute) {}
-
     // False at the first faulty line, which is kept. The usual line, sound and not printed,
-    // is decided here, in the loop over the lines, from the `heute` the loop holds (the
-    // one given to the constructor); every other one out of line.
+    // is decided here, in the loop over the lines, which holds `heute` at hand; every other
+    // one out of line.
     [[gnu::always_inline]] bool Zeile(const liste::TAusschnitt& zeile, const THeute& heute) {
         return UeblicheZeileAusserhalb(zeile.Bytes, zeile.Davor, heute) ||
-               Abwaegen(zeile.Bytes, zeile.Einheiten);
+               Abwaegen(zeile.Bytes, zeile.Einheiten, heute);
     }
 
     bool Fehlerhaft() const { return FFehlerzeile.Count() > 0; }
@@ -29,22 +27,22 @@ class TPruefung {
   private:
     // A line in the window, a faulty one, or one of another form. (A sound line's next
     // birthday is today or later, a day number far above 0.)
-    [[gnu::noinline]] bool Abwaegen(std::string_view bytes, const char16_t* einheiten) {
+    [[gnu::noinline]] bool Abwaegen(std::string_view bytes, const char16_t* einheiten,
+                                    const THeute& heute) {
         const liste::TAusschnitt zeile{bytes, einheiten};
-        rtl::Tagesnummer tag = EintragSchnellPruefen(zeile.Bytes, FHeute);
+        rtl::Tagesnummer tag = EintragSchnellPruefen(zeile.Bytes, heute);
         if (tag == Unentschieden) {
             if (rtl::IstLeer(zeile.Bytes)) return true;
-            tag = EintragPruefen(zeile.Bytes, FHeute);
+            tag = EintragPruefen(zeile.Bytes, heute);
         }
         if (tag == 0) {
             FFehlerzeile.Anhaengen(zeile);
             return false;
         }
-        if (FHeute.ImFenster(tag)) FTreffer.Anhaengen(zeile);
+        if (heute.ImFenster(tag)) FTreffer.Anhaengen(zeile);
         return true;
     }
 
-    const THeute& FHeute;
     liste::TListe FFehlerzeile;
     liste::TListe FTreffer;
 };
@@ -57,7 +55,7 @@ TLauf ListeAbarbeiten(plattform::TPlattform& plattform, const TBerichtsangaben& 
 
     // Reading, decoding, lines and the check, piece by piece.
     liste::TListenleser leser(plattform.Ansi());
-    TPruefung pruefung(heute);
+    TPruefung pruefung;
     auto zeile = [&pruefung, &heute ](const liste::TAusschnitt& z) __attribute__((always_inline)) {
         return pruefung.Zeile(z, heute);
     };

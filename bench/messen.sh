@@ -104,10 +104,7 @@ echo "== awk: $(readlink -f "$(command -v awk)")"
 # The small list, as at a login: whole processes, the program not pinned; both builds in
 # one run with cat.
 datei=$(erzeugen $klein utf8)
-grossLaeufe=("${laeufe[@]}")
-laeufe=("${kleinLaeufe[@]}")
-mapfile -t t < <(zeiten "$programm $datei" "$paket $datei" "cat $datei")
-laeufe=("${grossLaeufe[@]}")
+mapfile -t t < <(laeufe=("${kleinLaeufe[@]}") && zeiten "$programm $datei" "$paket $datei" "cat $datei")
 melden "$klein Personen: Programm / cat" "$(zeitverhaeltnis "${t[0]}" "${t[2]}")" 1.1
 melden "$klein Personen: Debian-Bau / cat" "$(zeitverhaeltnis "${t[1]}" "${t[2]}")" 1.3
 

@@ -38,11 +38,10 @@ TAusschnitt TTextquelle::Umwandeln(std::span<char> bytes) {
                 bytes = bytes.subspan(1);
             }
             if (FKopfLaenge < FKopf.size()) return {};
-            KopfAuswerten();
+            const std::size_t marke = KopfAuswerten();
             if (kopfImStueck && FStand != TStand::Ganz) {
                 // The head came whole with this piece, whose own bytes go on from the mark.
-                const std::size_t marke = FKopf.size() - FGanz.size();
-                FGanz = std::string();
+                FGanz.clear();
                 return KopfUebernehmen(stueck.subspan(marke));
             }
             // What followed the mark in the head goes on together with the rest of the piece.
@@ -61,7 +60,7 @@ TAusschnitt TTextquelle::Umwandeln(std::span<char> bytes) {
     return {};
 }
 
-void TTextquelle::KopfAuswerten() {
+std::size_t TTextquelle::KopfAuswerten() {
     auto byte = [&](std::size_t k) {
         return k < FKopfLaenge ? static_cast<unsigned char>(FKopf[k]) : 0x100;
     };
@@ -81,6 +80,7 @@ void TTextquelle::KopfAuswerten() {
         FStand = FAnsi.AsciiTreu() ? TStand::Bytes : TStand::Ganz;
     }
     FGanz.assign(FKopf.data() + marke, FKopfLaenge - marke);
+    return marke;
 }
 
 TAusschnitt TTextquelle::KopfUebernehmen(std::span<char> text) {

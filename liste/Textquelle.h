@@ -67,7 +67,8 @@ class TTextquelle {
 
     TAusschnitt Umwandeln(std::span<char> bytes);
     TAusschnitt Abschliessen();
-    void KopfAuswerten();
+    // The encoding from the head, the bytes after its mark into FGanz: the mark's length.
+    std::size_t KopfAuswerten();
     // The text after the byte-order mark, as the head's state says.
     TAusschnitt KopfUebernehmen(std::span<char> text);
     TAusschnitt BytesUebernehmen(std::span<char> bytes);

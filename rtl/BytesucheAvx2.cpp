@@ -37,7 +37,7 @@ AVX2 __m256i Zweibytefehler(__m256i bytes, __m256i erste, __m256i davor) {
     return _mm256_or_si256(_mm256_xor_si256(folge, davor), andere);
 }
 
-// A bit for each of the 64 bytes at p that is c.
+// A bit for each of the 64 bytes in `vorn` and `hinten` (bit k for byte k) that is c.
 AVX2 std::uint64_t Marken64(__m256i vorn, __m256i hinten, char c) {
     const __m256i zeichen = _mm256_set1_epi8(c);
     const auto v =

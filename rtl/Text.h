@@ -198,21 +198,14 @@ void ZahlAnhaengenLang(S& ziel, std::int64_t zahl, int mindestens) {
         const Z ziffern[4] = {
             static_cast<Z>('0' + wert / 1000), static_cast<Z>('0' + wert / 100 % 10),
             static_cast<Z>('0' + wert / 10 % 10), static_cast<Z>('0' + wert % 10)};
-        // Each length appended as a constant, which needs no call to copy.
-        switch (std::max(mindestens, 1 + int{wert >= 10} + int{wert >= 100} + int{wert >= 1000})) {
-            case 1:
-                ziel.append(ziffern + 3, 1);
-                return;
-            case 2:
-                ziel.append(ziffern + 2, 2);
-                return;
-            case 3:
-                ziel.append(ziffern + 1, 3);
-                return;
-            default:
-                ziel.append(ziffern, 4);
-                return;
+        // Three or four digits (one or two are appended in line before this is called),
+        // each length appended as a constant, which needs no call to copy.
+        if (wert >= 1000 || mindestens == 4) {
+            ziel.append(ziffern, 4);
+        } else {
+            ziel.append(ziffern + 1, 3);
         }
+        return;
     }
     ZahlAnhaengenBeliebig(ziel, zahl, mindestens);
 }
